@@ -1,0 +1,98 @@
+#pragma once
+// The game kit: window, drawing, fonts, input and editable images, by role.
+//
+// Conventions, the same for every operation:
+// - An int result is 0 on success and -1 on failure, or a handle (>= 0) / a count / a yes-no answer
+//   where the comment says so. A handle that was never made or was deleted gives -1, never a crash.
+// - Settings made before initialize() take effect when initialize() opens the window.
+// - Drawing goes to the current draw target: a drawable image (its handle) or the back buffer (BACK_BUFFER).
+//   Pixels are 32-bit 0x00RRGGBB; coordinates are in pixels of the target; rectangles run from (x1, y1)
+//   up to but not including (x2, y2); everything is clipped to the target.
+// - Key codes are PC set-1 scan codes with 0xE0-prefixed keys at code | 0x80 (F1 0x3B, R 0x13,
+//   backslash 0x2B, Pause 0xC5, arrow up 0xC8, ...).
+#include <cstdint>
+
+#include "platform/Window.h"
+
+namespace kit {
+
+constexpr int BACK_BUFFER = -2;
+constexpr int XINPUT_PAD1 = 0x1001;
+
+using Colour = std::uint32_t;
+
+// The XInput-style state of a pad: one byte per bit of the XInput button word (non-zero while down),
+// the two triggers 0-255, the four stick positions.
+struct XInputState {
+    std::uint8_t buttons[16];
+    std::uint8_t leftTrigger;
+    std::uint8_t rightTrigger;
+    std::int16_t thumbLX;
+    std::int16_t thumbLY;
+    std::int16_t thumbRX;
+    std::int16_t thumbRY;
+};
+
+// ---- start-up settings (before initialize) -------------------------------------------------------
+int setMultipleInstancesAllowed(int allowed);  // 0: initialize refuses while another copy runs
+int setKitLogEnabled(int enabled);             // the kit writes no log of its own; 0 is the only value used
+int setRunWhileInactive(int enabled);
+int setWindowMode(int windowed);  // 1: a window (the only mode this kit offers; 0 fails)
+int setScreenMode(int width, int height, int colourBits, int refreshRate);  // back buffer size and pacing
+int setWindowResizable(int allowed, int fitPictureToWindow);
+int setWindowClientSize(int width, int height);  // also after initialize: resizes the window
+int setWindowExtendRate(double horizontal, double vertical);
+int setWindowPosition(int x, int y);
+int loadMenuResource(int resourceId);  // the menu registered under this id (platform/Menu.h)
+int useMenu(int enabled);
+int setWindowTitle(const wchar_t* title);  // also after initialize
+
+// ---- life --------------------------------------------------------------------------------------
+int initialize();     // opens the window with the settings above; -1 when refused or failed
+int isInitialized();  // 1 or 0
+int isMenuInUse();    // 1 when a loaded menu is attached to the window
+int end();            // callable whether or not initialized; forgets every image and setting
+platform::WindowHandle mainWindow();  // null before initialize
+int getWindowClientSize(int* width, int* height);
+
+// ---- messages and accelerators ---------------------------------------------------------------------
+// Dispatches the window's pending messages (menu choices and accelerators as WM_COMMAND, the close
+// button as WM_CLOSE) through its window procedure. 0 while the window lives; -1 once it was closed,
+// the quit message was posted, or the backend failed.
+int processMessages();
+int setAcceleratorsEnabled(int enabled);
+int addAccelerator(int commandId, int keyCode, int ctrl, int alt, int shift);
+
+// ---- drawing -----------------------------------------------------------------------------------
+int makeDrawableImage(int width, int height, int withAlpha);  // handle
+int setDrawTarget(int handle);                                // an image handle or BACK_BUFFER
+int clearDrawTarget();                                        // fills it with the background colour
+int flip();  // presents the back buffer's top-left client-size part, paced to the refresh rate
+int drawImage(int x, int y, int handle, int transparent);
+int drawStretched(int x1, int y1, int x2, int y2, int handle, int transparent);
+int drawBox(int x1, int y1, int x2, int y2, Colour colour, int filled);
+int drawString(int x, int y, const wchar_t* text, Colour colour, Colour edgeColour);
+Colour colourOf(int red, int green, int blue);
+int setBackgroundColour(int red, int green, int blue, int unused);
+int deleteImage(int handle, int logOnly);  // logOnly is accepted and ignored
+
+// ---- default font ----------------------------------------------------------------------------------
+int setDefaultFontSize(int size);  // pixel height of a line
+int setDefaultFontThickness(int thickness);
+int setDefaultFontFace(const wchar_t* face, int charset);  // face name matched against installed fonts
+
+// ---- input -------------------------------------------------------------------------------------
+int readKeyStates(std::uint8_t states[256]);  // one byte per key code, non-zero while down
+int padCount();
+int readXInputPad(int inputType, XInputState* state);  // XINPUT_PAD1 is the first pad
+
+// ---- editable images ---------------------------------------------------------------------------
+int loadEditableImage(const wchar_t* path);  // a PNG file; handle. Backslashes in the path are separators
+int setEditablePalette(int image, int index, int red, int green, int blue, int alpha);
+// Cuts `total` cells, row by row from the top left, into new drawable images; -1 (and no handles made)
+// when the image is invalid or a cell lies outside it.
+int cutEditableImage(int image, int total, int across, int down, int width, int height, int* handles);
+int makeImageFromEditable(int image);  // one drawable image of the whole editable image; handle
+int deleteEditableImage(int image);
+
+}  // namespace kit

@@ -1,0 +1,53 @@
+#pragma once
+// What a kit backend does for the kit core: the parts that need a device. Exactly one backend is
+// linked into a program (headless for tests, desktop for players); the kit core calls these and
+// nothing else of it. A backend reports raw facts; the kit core and the game interpret them.
+#include <cstdint>
+#include <string>
+
+#include "kit/Kit.h"
+#include "platform/Menu.h"
+
+namespace kit::core {
+class Surface;
+}
+
+namespace kit::backend {
+
+struct WindowSettings {
+    std::wstring title;  // the setting, or the kit's default title
+    int clientWidth = 512;
+    int clientHeight = 480;
+    int x = 10;
+    int y = 8;
+    bool resizable = false;
+    bool runWhileInactive = false;
+    bool allowMultipleInstances = true;
+    int refreshRate = 60;
+    platform::WindowHandle window = nullptr;  // the platform window the kit made for it
+    platform::MenuHandle menu = nullptr;      // shown as a menu bar when not null
+};
+
+// Opens the window. False when it cannot, or when another copy runs and multiple instances are refused.
+bool openWindow(const WindowSettings& settings);
+void closeWindow();  // also when openWindow was never called or failed
+
+// Delivers what happened since the last call: menu choices and accelerator keys go to the kit core
+// (core::deliverMenuCommand, core::deliverKeyPress), the close button to core::deliverClose.
+// False when the backend itself failed.
+bool pumpEvents();
+
+// Shows the top-left clientWidth x clientHeight part of the back buffer and waits for the next
+// presentation time of the refresh rate. False on failure.
+bool present(const core::Surface& backBuffer, int clientWidth, int clientHeight);
+
+bool resizeClient(int width, int height);
+bool setTitle(const std::wstring& title);
+
+int readKeyStates(std::uint8_t states[256]);  // 0 or -1
+int padCount();
+int readPad(XInputState* state);  // the first pad; 0 or -1
+
+int showMessageBox(platform::WindowHandle owner, const wchar_t* text, const wchar_t* caption, unsigned style);
+
+}  // namespace kit::backend

@@ -1,0 +1,75 @@
+#pragma once
+// The headless backend's controls for tests: a script of what happens before each frame, and a record
+// of what the program presented and asked. A "frame" is one call of kit::processMessages, counted from 1
+// after every reset(); what is scripted for frame n is delivered during that call, in script order.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/Kit.h"
+
+namespace kit::headless {
+
+struct Picture {
+    int frame = 0;  // the frame in which it was presented
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row; empty when not kept
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool savePng(const std::string& path) const;
+};
+
+struct MessageBoxRecord {
+    std::wstring text;
+    std::wstring caption;
+    unsigned style = 0;
+    int frame = 0;  // the frame during which it was shown (0 before the first)
+};
+
+struct WindowRecord {
+    bool open = false;
+    std::wstring title;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int x = 0;
+    int y = 0;
+    bool resizable = false;
+    bool runWhileInactive = false;
+    bool hasMenu = false;
+};
+
+// Forgets the script and the records and starts counting frames from 1 again.
+void reset();
+
+// ---- the script --------------------------------------------------------------------------------------
+void keyDown(int frame, int keyCode);  // the key reads down from this frame on
+void keyUp(int frame, int keyCode);
+void holdKey(int fromFrame, int toFrame, int keyCode);  // down from fromFrame, up again at toFrame + 1
+// A key press as the window sees it: goes through the accelerators (and counts as down for this frame only).
+void pressKey(int frame, int keyCode, bool ctrl = false, bool alt = false, bool shift = false);
+void menuCommand(int frame, int commandId);
+void closeWindow(int frame);  // the close button
+void closeAfter(int frames);  // a safety net: the close button once this many frames have run
+void connectPad(int frame, bool connected);  // no pad until connected
+void setPadState(int frame, const XInputState& state);
+void failKeyRead(int frame);  // kit::readKeyStates answers -1 during that frame
+void failPadRead(int frame);  // kit::readXInputPad answers -1 during that frame
+void failClientResize(bool fail);  // kit::setWindowClientSize after initialize answers -1
+void setOtherInstanceRunning(bool running);  // initialize refuses when multiple instances are refused
+// Run by the message box before it answers (the window's messages may be dispatched meanwhile).
+void onMessageBox(void (*hook)(const MessageBoxRecord&));
+
+// ---- the record ----------------------------------------------------------------------------------
+int framesRun();
+int presentCount();
+// Pixels are kept for the pictures asked for with keepPictures (all frames when never asked) up to a bound.
+void keepPictures(const std::vector<int>& frames);
+const std::vector<Picture>& pictures();  // every presented picture, in order; pixels as kept above
+std::optional<Picture> pictureOfFrame(int frame);
+const Picture& lastPicture();  // always kept with its pixels
+const std::vector<MessageBoxRecord>& messageBoxes();
+WindowRecord window();
+int windowOpenCount();  // how many times a window was opened since reset
+
+}  // namespace kit::headless

@@ -1,0 +1,14 @@
+#pragma once
+// Text conversions and comparisons of the platform.
+#include <string>
+
+namespace platform {
+
+// Narrow text in the platform's ANSI code page (UTF-8 here; a malformed sequence gives U+FFFD per byte)
+// to wide text, without a terminating character.
+std::wstring ansiToWide(const char* text);
+
+// Case-sensitive comparison of two whole zero-terminated texts: <0, 0, >0 by code units.
+int compareText(const wchar_t* a, const wchar_t* b);
+
+}  // namespace platform
