@@ -3,6 +3,7 @@
 // of what the program presented and asked. A "frame" is one call of kit::processMessages, counted from 1
 // after every reset(); what is scripted for frame n is delivered during that call, in script order.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,8 +58,9 @@ void failKeyRead(int frame);  // kit::readKeyStates answers -1 during that frame
 void failPadRead(int frame);  // kit::readXInputPad answers -1 during that frame
 void failClientResize(bool fail);  // kit::setWindowClientSize after initialize answers -1
 void setOtherInstanceRunning(bool running);  // initialize refuses when multiple instances are refused
-// Run by the message box before it answers (the window's messages may be dispatched meanwhile).
-void onMessageBox(void (*hook)(const MessageBoxRecord&));
+// Run by every message box before it answers, as a user acting on the window while the box is shown
+// would (a hook may deliver menu commands through kit::core::deliverMenuCommand). Empty: none.
+void onMessageBox(std::function<void(const MessageBoxRecord&)> hook);
 
 // ---- the record ----------------------------------------------------------------------------------
 int framesRun();
