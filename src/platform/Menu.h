@@ -28,17 +28,18 @@ struct MenuTemplate {
 struct Menu;
 using MenuHandle = Menu*;
 
-void registerMenuResource(int resourceId, MenuTemplate menu);
-const MenuTemplate* findMenuResource(int resourceId);
+void registerMenuResource(int resourceId, MenuTemplate menu);  // a second registration replaces the first
+const MenuTemplate* findMenuResource(int resourceId);          // null when none is registered
 
 MenuHandle createMenu(const MenuTemplate& layout);  // every item starts unticked
 void destroyMenu(MenuHandle menu);
 const MenuTemplate* menuLayout(MenuHandle menu);
 
 void setMenu(WindowHandle window, MenuHandle menu);  // attaches; the window does not own it
-MenuHandle getMenu(WindowHandle window);             // null when none is attached
+MenuHandle getMenu(WindowHandle window);             // null when none is attached or it was destroyed
 
-// By command id. get/set answer false for an unknown id or a null menu.
+// By command id, searching nested popups too (an id given twice names its first item, depth first).
+// get/set answer false for an unknown id or a null or destroyed menu.
 bool getMenuItemState(MenuHandle menu, unsigned id, unsigned* state);
 bool setMenuItemState(MenuHandle menu, unsigned id, unsigned state);
 unsigned getMenuState(MenuHandle menu, unsigned id);  // MENU_STATE_NOT_FOUND for an unknown id

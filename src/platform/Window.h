@@ -18,19 +18,24 @@ constexpr unsigned WM_QUIT = 0x0012;
 constexpr unsigned WM_COMMAND = 0x0111;
 
 // The kit creates its main window with its own procedure; the window exists until destroyWindow.
+// Handles are never reused: a handle kept after destroyWindow stays dead.
 WindowHandle createWindow(WindowProc baseProc);
 void destroyWindow(WindowHandle window);  // sends WM_DESTROY first; the handle is dead afterwards
 bool isWindow(WindowHandle window);
 
-WindowProc getWindowProc(WindowHandle window);                     // null for a dead handle
-WindowProc setWindowProc(WindowHandle window, WindowProc newProc);  // returns the previous one
+WindowProc getWindowProc(WindowHandle window);  // null for a dead handle
+// Returns the previous one; null, and nothing changed, for a dead handle or a null procedure.
+WindowProc setWindowProc(WindowHandle window, WindowProc newProc);
 LResult callWindowProc(WindowProc proc, WindowHandle window, unsigned message, WParam wParam, LParam lParam);
-LResult sendMessage(WindowHandle window, unsigned message, WParam wParam, LParam lParam);  // 0 for a dead handle
+LResult sendMessage(WindowHandle window, unsigned message, WParam wParam,
+                    LParam lParam);  // 0 for a dead handle
 
 // The quit message: posted once, taken once by the message processing that ends the loop.
 void postQuitMessage(int exitCode);
 bool takeQuitMessage(int* exitCode);
 
-constexpr unsigned lowWord(WParam value) { return static_cast<unsigned>(value & 0xFFFF); }
+constexpr unsigned lowWord(WParam value) {
+    return static_cast<unsigned>(value & 0xFFFF);
+}
 
 }  // namespace platform
