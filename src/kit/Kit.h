@@ -21,6 +21,10 @@ constexpr int XINPUT_PAD1 = 0x1001;
 
 using Colour = std::uint32_t;
 
+// The background colour from the start and again after end(): a slate blue, so that a picture that
+// nothing has drawn on is told apart from one drawn black.
+constexpr Colour INITIAL_BACKGROUND_COLOUR = 0x304070;
+
 // The XInput-style state of a pad: one byte per bit of the XInput button word (non-zero while down),
 // the two triggers 0-255, the four stick positions.
 struct XInputState {
@@ -48,10 +52,10 @@ int useMenu(int enabled);
 int setWindowTitle(const wchar_t* title);  // also after initialize
 
 // ---- life --------------------------------------------------------------------------------------
-int initialize();     // opens the window with the settings above; -1 when refused or failed
-int isInitialized();  // 1 or 0
-int isMenuInUse();    // 1 when a loaded menu is attached to the window
-int end();            // callable whether or not initialized; forgets every image and setting
+int initialize();                     // opens the window with the settings above; -1 when refused or failed
+int isInitialized();                  // 1 or 0
+int isMenuInUse();                    // 1 when a loaded menu is attached to the window
+int end();                            // callable whether or not initialized; forgets every image and setting
 platform::WindowHandle mainWindow();  // null before initialize
 int getWindowClientSize(int* width, int* height);
 
@@ -64,17 +68,25 @@ int setAcceleratorsEnabled(int enabled);
 int addAccelerator(int commandId, int keyCode, int ctrl, int alt, int shift);
 
 // ---- drawing -----------------------------------------------------------------------------------
-int makeDrawableImage(int width, int height, int withAlpha);  // handle
-int setDrawTarget(int handle);                                // an image handle or BACK_BUFFER
-int clearDrawTarget();                                        // fills it with the background colour
+// Images work without initialize(); the back buffer exists from initialize() to end(). Drawing with no
+// target, or into an image that was deleted, gives -1. A transparent draw skips pixels of alpha 0, copies
+// alpha 0xFF and blends any alpha in between over the target; an opaque draw ignores alpha. A rectangle
+// with x2 <= x1 or y2 <= y1 is empty: nothing is drawn and the result is 0.
+int makeDrawableImage(int width, int height, int withAlpha);  // handle; 1-16384 pixels a side
+// Without alpha an image starts opaque black; with alpha it starts fully transparent, and what is drawn
+// into it becomes opaque.
+int setDrawTarget(int handle);  // an image handle or BACK_BUFFER; -1 leaves the target as it was
+int clearDrawTarget();          // fills it with the background colour
 int flip();  // presents the back buffer's top-left client-size part, paced to the refresh rate
 int drawImage(int x, int y, int handle, int transparent);
-int drawStretched(int x1, int y1, int x2, int y2, int handle, int transparent);
-int drawBox(int x1, int y1, int x2, int y2, Colour colour, int filled);
+int drawStretched(int x1, int y1, int x2, int y2, int handle, int transparent);  // nearest pixel
+int drawBox(int x1, int y1, int x2, int y2, Colour colour, int filled);  // not filled: a 1-pixel outline
+// (x, y) is the top-left corner of the line; '\n' starts a new line below. The default font has no
+// edge: edgeColour is accepted and ignored. Pixels drawn are exactly `colour`.
 int drawString(int x, int y, const wchar_t* text, Colour colour, Colour edgeColour);
-Colour colourOf(int red, int green, int blue);
-int setBackgroundColour(int red, int green, int blue, int unused);
-int deleteImage(int handle, int logOnly);  // logOnly is accepted and ignored
+Colour colourOf(int red, int green, int blue);                      // 0x00RRGGBB; each value clamped to 0-255
+int setBackgroundColour(int red, int green, int blue, int unused);  // values clamped to 0-255
+int deleteImage(int handle, int logOnly);                           // logOnly is accepted and ignored
 
 // ---- default font ----------------------------------------------------------------------------------
 int setDefaultFontSize(int size);  // pixel height of a line
@@ -87,10 +99,15 @@ int padCount();
 int readXInputPad(int inputType, XInputState* state);  // XINPUT_PAD1 is the first pad
 
 // ---- editable images ---------------------------------------------------------------------------
+// A missing, truncated or corrupt file gives -1.
 int loadEditableImage(const wchar_t* path);  // a PNG file; handle. Backslashes in the path are separators
+// Entry 0-255 of a palette image's palette, values clamped to 0-255. An entry past the end of the
+// palette lengthens it (entries between become opaque black). -1 for another index, an invalid handle
+// or an image without a palette (nothing changes). Images cut earlier keep their colours.
 int setEditablePalette(int image, int index, int red, int green, int blue, int alpha);
-// Cuts `total` cells, row by row from the top left, into new drawable images; -1 (and no handles made)
-// when the image is invalid or a cell lies outside it.
+// Cuts `total` cells, row by row from the top left, into new drawable images; -1 (and no handles made,
+// `handles` untouched) when the image is invalid, a cell lies outside it, a size is not positive or
+// total exceeds across * down.
 int cutEditableImage(int image, int total, int across, int down, int width, int height, int* handles);
 int makeImageFromEditable(int image);  // one drawable image of the whole editable image; handle
 int deleteEditableImage(int image);

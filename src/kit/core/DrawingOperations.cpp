@@ -1,0 +1,107 @@
+// The kit's drawing operations (kit/Kit.h) on the image store and the renderer.
+#include <algorithm>
+
+#include "kit/Kit.h"
+#include "kit/core/ImageStore.h"
+#include "kit/core/Renderer.h"
+
+namespace kit {
+
+namespace {
+
+using core::DrawableImage;
+using core::ImageStore;
+
+constexpr std::uint32_t TRANSPARENT_BLACK = 0x00000000u;
+
+int clampChannel(int value) {
+    return std::clamp(value, 0, 255);
+}
+
+// Drawing an image into itself reads from a copy, so no pixel is read after it was overwritten.
+template <typename Draw>
+int drawFrom(int handle, Draw draw) {
+    ImageStore& store = ImageStore::instance();
+    DrawableImage* image = store.drawables().find(handle);
+    DrawableImage* target = store.target();
+    if (image == nullptr || target == nullptr) {
+        return -1;
+    }
+    if (image == target) {
+        DrawableImage copy(image->pixels(), image->allOpaque());
+        draw(target->pixelsToChange(), copy);
+    } else {
+        draw(target->pixelsToChange(), *image);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int makeDrawableImage(int width, int height, int withAlpha) {
+    if (width <= 0 || height <= 0 || width > ImageStore::MAX_IMAGE_SIDE ||
+        height > ImageStore::MAX_IMAGE_SIDE) {
+        return -1;
+    }
+    bool opaque = withAlpha == 0;
+    core::Surface pixels(width, height, opaque ? core::OPAQUE_ALPHA : TRANSPARENT_BLACK);
+    return ImageStore::instance().drawables().add(std::make_unique<DrawableImage>(std::move(pixels), opaque));
+}
+
+int setDrawTarget(int handle) {
+    return ImageStore::instance().setTarget(handle) ? 0 : -1;
+}
+
+int clearDrawTarget() {
+    ImageStore& store = ImageStore::instance();
+    DrawableImage* target = store.target();
+    if (target == nullptr) {
+        return -1;
+    }
+    core::fillSurface(target->pixelsToChange(), store.background());
+    return 0;
+}
+
+int drawImage(int x, int y, int handle, int transparent) {
+    return drawFrom(handle, [&](core::Surface& target, const DrawableImage& image) {
+        if (transparent != 0) {
+            core::drawTransparent(target, x, y, image);
+        } else {
+            core::drawOpaque(target, x, y, image);
+        }
+    });
+}
+
+int drawStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
+    return drawFrom(handle, [&](core::Surface& target, const DrawableImage& image) {
+        core::drawStretched(target, x1, y1, x2, y2, image, transparent != 0);
+    });
+}
+
+int drawBox(int x1, int y1, int x2, int y2, Colour colour, int filled) {
+    DrawableImage* target = ImageStore::instance().target();
+    if (target == nullptr) {
+        return -1;
+    }
+    if (filled != 0) {
+        core::fillBox(target->pixelsToChange(), x1, y1, x2, y2, colour);
+    } else {
+        core::outlineBox(target->pixelsToChange(), x1, y1, x2, y2, colour);
+    }
+    return 0;
+}
+
+Colour colourOf(int red, int green, int blue) {
+    return static_cast<Colour>(clampChannel(red) << 16 | clampChannel(green) << 8 | clampChannel(blue));
+}
+
+int setBackgroundColour(int red, int green, int blue, int /*unused*/) {
+    ImageStore::instance().setBackground(colourOf(red, green, blue));
+    return 0;
+}
+
+int deleteImage(int handle, int /*logOnly*/) {
+    return ImageStore::instance().drawables().remove(handle) ? 0 : -1;
+}
+
+}  // namespace kit

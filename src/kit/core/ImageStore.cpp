@@ -1,0 +1,51 @@
+#include "kit/core/ImageStore.h"
+
+#include <algorithm>
+
+#include "kit/Kit.h"
+
+namespace kit::core {
+
+namespace {
+constexpr int DRAWABLE_KIND = 0;
+constexpr int EDITABLE_KIND = 1;
+}  // namespace
+
+ImageStore& ImageStore::instance() {
+    static ImageStore store;
+    return store;
+}
+
+ImageStore::ImageStore()
+    : _drawables(DRAWABLE_KIND), _editables(EDITABLE_KIND), _background(INITIAL_BACKGROUND_COLOUR) {}
+
+void ImageStore::createBackBuffer(int width, int height) {
+    _backBuffer = std::make_unique<DrawableImage>(
+        Surface(std::max(width, 0), std::max(height, 0), 0xFF000000u | _background), true);
+    _target = BACK_BUFFER;
+}
+
+bool ImageStore::setTarget(int handle) {
+    bool exists = handle == BACK_BUFFER ? _backBuffer != nullptr : _drawables.find(handle) != nullptr;
+    if (exists) {
+        _target = handle;
+    }
+    return exists;
+}
+
+DrawableImage* ImageStore::target() {
+    if (_target == BACK_BUFFER) {
+        return _backBuffer.get();
+    }
+    return _target == NO_TARGET ? nullptr : _drawables.find(_target);
+}
+
+void ImageStore::reset() {
+    _drawables.clear();
+    _editables.clear();
+    _backBuffer.reset();
+    _target = NO_TARGET;
+    _background = INITIAL_BACKGROUND_COLOUR;
+}
+
+}  // namespace kit::core

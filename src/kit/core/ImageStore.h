@@ -1,0 +1,46 @@
+#pragma once
+// Everything the kit's drawing side remembers between calls: the image tables, the back buffer, the
+// draw target and the background colour. One per process.
+#include <cstdint>
+#include <memory>
+
+#include "kit/core/DrawableImage.h"
+#include "kit/core/EditableImage.h"
+#include "kit/core/HandleTable.h"
+
+namespace kit::core {
+
+class ImageStore {
+public:
+    static constexpr int NO_TARGET = -1;
+    static constexpr int MAX_IMAGE_SIDE = 16384;
+
+    static ImageStore& instance();
+
+    HandleTable<DrawableImage>& drawables() { return _drawables; }
+    HandleTable<EditableImage>& editables() { return _editables; }
+
+    void createBackBuffer(int width, int height);
+    DrawableImage* backBuffer() { return _backBuffer.get(); }
+
+    // A drawable image's handle or BACK_BUFFER while there is one; false (target unchanged) otherwise.
+    bool setTarget(int handle);
+    // The current target, or null when there is none or its image was deleted.
+    DrawableImage* target();
+
+    std::uint32_t background() const { return _background; }
+    void setBackground(std::uint32_t colour) { _background = colour; }
+
+    void reset();
+
+private:
+    ImageStore();
+
+    HandleTable<DrawableImage> _drawables;
+    HandleTable<EditableImage> _editables;
+    std::unique_ptr<DrawableImage> _backBuffer;
+    int _target = NO_TARGET;
+    std::uint32_t _background;
+};
+
+}  // namespace kit::core

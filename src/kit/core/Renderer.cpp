@@ -1,0 +1,191 @@
+#include "kit/core/Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace kit::core {
+
+namespace {
+
+// Where a run of `size` pixels placed at `position` lands in a target of `limit` pixels.
+struct ClippedSpan {
+    int target = 0;  // first target pixel
+    int source = 0;  // first source pixel
+    int length = 0;  // 0 when nothing is visible
+};
+
+ClippedSpan clip(long long position, long long size, long long limit) {
+    long long first = std::max(position, 0LL);
+    long long last = std::min(position + size, limit);
+    if (last <= first) {
+        return {};
+    }
+    return {static_cast<int>(first), static_cast<int>(first - position), static_cast<int>(last - first)};
+}
+
+void copyRow(std::uint32_t* __restrict target, const std::uint32_t* __restrict source, int length,
+             bool sourceOpaque) {
+    if (sourceOpaque) {
+        std::memcpy(target, source, static_cast<std::size_t>(length) * sizeof(std::uint32_t));
+        return;
+    }
+    for (int i = 0; i < length; ++i) {
+        target[i] = source[i] | OPAQUE_ALPHA;
+    }
+}
+
+void blendRow(std::uint32_t* target, const std::uint32_t* source, int length) {
+    for (int i = 0; i < length; ++i) {
+        target[i] = blendPixel(source[i], target[i]);
+    }
+}
+
+void drawPixel(std::uint32_t& target, std::uint32_t source) {
+    std::uint32_t alpha = source >> 24;
+    if (alpha == 0xFF) {
+        target = source;
+    } else if (alpha != 0) {
+        target = blendPixel(source, target);
+    }
+}
+
+// x * y / 255, rounded, for x and y in 0..255.
+std::uint32_t scale255(std::uint32_t value) {
+    return (value + 128 + ((value + 128) >> 8)) >> 8;
+}
+
+// Which source pixel each target pixel of a stretched span shows: the one under its centre.
+int sourceOf(long long offset, long long sourceSize, long long targetSize) {
+    return static_cast<int>((2 * offset + 1) * sourceSize / (2 * targetSize));
+}
+
+}  // namespace
+
+std::uint32_t blendPixel(std::uint32_t source, std::uint32_t target) {
+    std::uint32_t alpha = source >> 24;
+    std::uint32_t inverse = 255 - alpha;
+    std::uint32_t result = OPAQUE_ALPHA;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        std::uint32_t s = (source >> shift) & 0xFF;
+        std::uint32_t t = (target >> shift) & 0xFF;
+        result |= scale255(s * alpha + t * inverse) << shift;
+    }
+    return result;
+}
+
+void fillSurface(Surface& target, std::uint32_t pixel) {
+    std::fill(target.pixels().begin(), target.pixels().end(), pixel | OPAQUE_ALPHA);
+}
+
+void fillBox(Surface& target, long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel) {
+    ClippedSpan columns = clip(x1, x2 - x1, target.width());
+    ClippedSpan rows = clip(y1, y2 - y1, target.height());
+    if (columns.length == 0 || rows.length == 0) {
+        return;
+    }
+    for (int y = rows.target; y < rows.target + rows.length; ++y) {
+        std::fill_n(target.row(y) + columns.target, columns.length, pixel | OPAQUE_ALPHA);
+    }
+}
+
+void outlineBox(Surface& target, long long x1, long long y1, long long x2, long long y2,
+                std::uint32_t pixel) {
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    fillBox(target, x1, y1, x2, y1 + 1, pixel);
+    fillBox(target, x1, y2 - 1, x2, y2, pixel);
+    fillBox(target, x1, y1 + 1, x1 + 1, y2 - 1, pixel);
+    fillBox(target, x2 - 1, y1 + 1, x2, y2 - 1, pixel);
+}
+
+void drawOpaque(Surface& target, int x, int y, const DrawableImage& image) {
+    const Surface& source = image.pixels();
+    ClippedSpan columns = clip(x, source.width(), target.width());
+    ClippedSpan rows = clip(y, source.height(), target.height());
+    if (columns.length == 0 || rows.length == 0) {
+        return;
+    }
+    for (int i = 0; i < rows.length; ++i) {
+        copyRow(target.row(rows.target + i) + columns.target, source.row(rows.source + i) + columns.source,
+                columns.length, image.allOpaque());
+    }
+}
+
+void drawTransparent(Surface& target, int x, int y, const DrawableImage& image) {
+    const Surface& source = image.pixels();
+    ClippedSpan columns = clip(x, source.width(), target.width());
+    ClippedSpan rows = clip(y, source.height(), target.height());
+    if (columns.length == 0 || rows.length == 0) {
+        return;
+    }
+    const TransparencyRuns& runs = image.runs();
+    int visibleFirst = columns.source;
+    int visibleEnd = columns.source + columns.length;
+    for (int i = 0; i < rows.length; ++i) {
+        int sourceY = rows.source + i;
+        std::uint32_t* targetRow = target.row(rows.target + i) + columns.target;
+        const std::uint32_t* sourceRow = source.row(sourceY);
+        for (const auto* run = runs.begin(sourceY); run != runs.end(sourceY); ++run) {
+            int first = std::max(run->x, visibleFirst);
+            int end = std::min(run->x + run->length, visibleEnd);
+            if (end <= first) {
+                continue;
+            }
+            std::uint32_t* to = targetRow + (first - visibleFirst);
+            if (run->opaque) {
+                std::memcpy(to, sourceRow + first, static_cast<std::size_t>(end - first) * 4);
+            } else {
+                blendRow(to, sourceRow + first, end - first);
+            }
+        }
+    }
+}
+
+void drawStretched(Surface& target, int x1, int y1, int x2, int y2, const DrawableImage& image,
+                   bool transparent) {
+    const Surface& source = image.pixels();
+    long long width = static_cast<long long>(x2) - x1;
+    long long height = static_cast<long long>(y2) - y1;
+    if (width <= 0 || height <= 0 || source.width() == 0 || source.height() == 0) {
+        return;
+    }
+    ClippedSpan columns = clip(x1, width, target.width());
+    ClippedSpan rows = clip(y1, height, target.height());
+    if (columns.length == 0 || rows.length == 0) {
+        return;
+    }
+    // Kept between calls: stretching every frame then allocates nothing.
+    static std::vector<int> sourceColumns;
+    sourceColumns.resize(static_cast<std::size_t>(columns.length));
+    for (int i = 0; i < columns.length; ++i) {
+        sourceColumns[i] = sourceOf(columns.source + i, source.width(), width);
+    }
+    const int* map = sourceColumns.data();
+    std::uint32_t alphaBits = image.allOpaque() ? 0 : OPAQUE_ALPHA;
+    int previousSourceY = -1;
+    const std::uint32_t* previousRow = nullptr;
+    for (int i = 0; i < rows.length; ++i) {
+        int sourceY = sourceOf(rows.source + i, source.height(), height);
+        std::uint32_t* targetRow = target.row(rows.target + i) + columns.target;
+        const std::uint32_t* sourceRow = source.row(sourceY);
+        if (transparent) {
+            for (int c = 0; c < columns.length; ++c) {
+                drawPixel(targetRow[c], sourceRow[map[c]]);
+            }
+            continue;
+        }
+        if (sourceY == previousSourceY) {
+            std::memcpy(targetRow, previousRow, static_cast<std::size_t>(columns.length) * 4);
+            continue;
+        }
+        for (int c = 0; c < columns.length; ++c) {
+            targetRow[c] = sourceRow[map[c]] | alphaBits;
+        }
+        previousSourceY = sourceY;
+        previousRow = targetRow;
+    }
+}
+
+}  // namespace kit::core

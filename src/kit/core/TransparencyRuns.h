@@ -1,0 +1,30 @@
+#pragma once
+// The visible pixels of an image as runs per row, so a transparent draw copies whole runs instead of
+// testing every pixel. Opaque runs (alpha 0xFF) are copied; translucent runs are blended.
+#include <cstdint>
+#include <vector>
+
+#include "kit/core/Surface.h"
+
+namespace kit::core {
+
+class TransparencyRuns {
+public:
+    struct Run {
+        std::int32_t x;
+        std::int32_t length;
+        bool opaque;
+    };
+
+    explicit TransparencyRuns(const Surface& image);
+
+    // The runs of row y, left to right.
+    const Run* begin(int y) const { return _runs.data() + _rowStart[y]; }
+    const Run* end(int y) const { return _runs.data() + _rowStart[y + 1]; }
+
+private:
+    std::vector<Run> _runs;
+    std::vector<std::size_t> _rowStart;  // one more than the height
+};
+
+}  // namespace kit::core

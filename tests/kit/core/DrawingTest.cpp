@@ -1,0 +1,300 @@
+// The kit's renderer through its drawing operations, pixel by pixel on small images.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "kit/Kit.h"
+#include "kit/core/ImageFixtures.h"
+#include "kit/core/ImageState.h"
+
+namespace {
+
+using kittest::Legend;
+using kittest::Picture;
+
+constexpr std::uint32_t BLACK = 0xFF000000;
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t GREEN = 0xFF00FF00;
+constexpr std::uint32_t BLUE = 0xFF0000FF;
+constexpr std::uint32_t WHITE = 0xFFFFFFFF;
+constexpr std::uint32_t YELLOW = 0xFFFFFF00;
+constexpr std::uint32_t CLEAR = 0x00123456;  // transparent, with a colour that must never show
+
+const Legend legend = {{'.', BLACK}, {'r', RED},    {'g', GREEN}, {'b', BLUE},
+                       {'w', WHITE}, {'y', YELLOW}, {'_', CLEAR}};
+
+// A target of the given size, cleared black, made the draw target.
+int blackTarget(int width, int height) {
+    int target = kit::makeDrawableImage(width, height, 0);
+    EXPECT_EQ(0, kit::setDrawTarget(target));
+    return target;
+}
+
+// What drawing `source` at (x, y) must give on a black target: the naive per-pixel rule.
+Picture expectedDraw(const Picture& source, int x, int y, int width, int height, bool transparent) {
+    Picture picture(height, std::string(width, '.'));
+    for (int ty = 0; ty < height; ++ty) {
+        for (int tx = 0; tx < width; ++tx) {
+            long long sx = static_cast<long long>(tx) - x;
+            long long sy = static_cast<long long>(ty) - y;
+            if (sx < 0 || sy < 0 || sy >= static_cast<long long>(source.size()) ||
+                sx >= static_cast<long long>(source[0].size())) {
+                continue;
+            }
+            char pixel = source[sy][sx];
+            if (pixel != '_' || !transparent) {
+                picture[ty][tx] = pixel == '_' ? 'c' : pixel;
+            }
+        }
+    }
+    return picture;
+}
+
+struct Position {
+    int x;
+    int y;
+};
+
+const Position clippingPositions[] = {
+    {0, 0},
+    {1, 1},
+    {-1, 0},
+    {-2, 1},
+    {0, -1},
+    {1, -2},
+    {3, 1},
+    {2, 3},
+    {4, 2},
+    {1, 4},
+    {-2, -2},
+    {3, 3},
+    {-1, 4},
+    {4, -1},
+    {-3, 0},
+    {5, 0},
+    {0, -3},
+    {0, 5},
+    {INT_MIN, 0},
+    {0, INT_MAX},
+    {INT_MAX, INT_MAX},
+    {INT_MIN, INT_MIN},
+    {-3, -2},
+    {-1, -1},
+    {2, -1},
+    {-1, 2},
+    {3, -1},
+    {-2, 3},
+};
+
+TEST(DrawingTest, DrawsOpaqueAndTransparentImagesClippedAtEveryEdge) {
+    // Column 1 of row 0 is transparent; opaque drawing shows its colour bits as they are.
+    const Picture source = {"r_g", "bwy"};
+    Legend withVisibleClear = legend;
+    withVisibleClear['c'] = CLEAR | 0xFF000000;
+    for (bool transparent : {false, true}) {
+        for (const Position& at : clippingPositions) {
+            int target = blackTarget(5, 5);
+            int image = kittest::drawableOf(source, legend);
+            ASSERT_EQ(0, kit::drawImage(at.x, at.y, image, transparent ? 1 : 0));
+            EXPECT_EQ(expectedDraw(source, at.x, at.y, 5, 5, transparent),
+                      kittest::pictureOf(target, withVisibleClear))
+                << "drawn at (" << at.x << ", " << at.y << ")" << (transparent ? " transparent" : " opaque");
+        }
+    }
+}
+
+TEST(DrawingTest, TransparentDrawBlendsPartialAlphaAndKeepsTargetOpaque) {
+    struct Case {
+        std::uint32_t source;
+        std::uint32_t target;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {0x00FF0000, 0xFF0000FF, 0xFF0000FF},  // alpha 0: the target stays
+        {0xFFFF0000, 0xFF0000FF, 0xFFFF0000},  // alpha 255: the source replaces it
+        {0x80FF0000, 0xFF0000FF, 0xFF80007F},  // alpha 128: 128/255 of red over blue
+        {0x01FFFFFF, 0xFF000000, 0xFF010101},  // the faintest alpha still counts
+        {0xFE000000, 0xFFFFFFFF, 0xFF010101},
+    };
+    for (const Case& c : cases) {
+        int target = kittest::drawableOf({"t"}, {{'t', c.target}});
+        int image = kittest::drawableOf({"s"}, {{'s', c.source}});
+        ASSERT_EQ(0, kit::setDrawTarget(target));
+        ASSERT_EQ(0, kit::drawImage(0, 0, image, 1));
+        EXPECT_EQ(c.expected, kittest::pixelOf(target, 0, 0)) << std::hex << "source " << c.source;
+
+        // Stretched drawing follows the same rule.
+        int other = kittest::drawableOf({"tt"}, {{'t', c.target}});
+        ASSERT_EQ(0, kit::setDrawTarget(other));
+        ASSERT_EQ(0, kit::drawStretched(0, 0, 2, 1, image, 1));
+        EXPECT_EQ(c.expected, kittest::pixelOf(other, 1, 0)) << std::hex << "stretched source " << c.source;
+
+        // An opaque draw ignores alpha.
+        ASSERT_EQ(0, kit::drawImage(0, 0, image, 0));
+        EXPECT_EQ(c.source | 0xFF000000, kittest::pixelOf(other, 0, 0));
+    }
+}
+
+TEST(DrawingTest, StretchesByWholeFactorsAndBetween) {
+    const Picture source = {"rg", "bw"};
+    struct Case {
+        int x1, y1, x2, y2;
+        Picture expected;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 2, {"rg......", "bw......", "........", "........"}},
+        {0, 0, 4, 4, {"rrgg....", "rrgg....", "bbww....", "bbww...."}},
+        {0, 0, 8, 4, {"rrrrgggg", "rrrrgggg", "bbbbwwww", "bbbbwwww"}},
+        {1, 1, 4, 2, {"........", ".bww....", "........", "........"}},    // each pixel under its centre
+        {2, 1, 3, 3, {"........", "..g.....", "..w.....", "........"}},    // narrower than the source
+        {-3, -1, 5, 3, {"rgggg...", "bwwww...", "bwwww...", "........"}},  // clipped left and top
+        {4, 2, 12, 6, {"........", "........", "....rrrr", "....rrrr"}},   // clipped right and bottom
+        {3, 1, 3, 4, {"........", "........", "........", "........"}},    // empty
+        {5, 3, 1, 1, {"........", "........", "........", "........"}},    // reversed: empty
+    };
+    for (const Case& c : cases) {
+        int target = blackTarget(8, 4);
+        int image = kittest::drawableOf(source, legend);
+        ASSERT_EQ(0, kit::drawStretched(c.x1, c.y1, c.x2, c.y2, image, 0));
+        EXPECT_EQ(c.expected, kittest::pictureOf(target, legend))
+            << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+    }
+}
+
+TEST(DrawingTest, StretchesAScreenFourTimesOntoTheBackBuffer) {
+    kit::core::createBackBuffer(1024, 960);
+    int screen = kit::makeDrawableImage(256, 240, 0);
+    ASSERT_EQ(0, kit::setDrawTarget(screen));
+    ASSERT_EQ(0, kit::drawBox(0, 0, 256, 240, kit::colourOf(0, 0, 255), 1));
+    ASSERT_EQ(0, kit::drawBox(10, 20, 11, 21, kit::colourOf(255, 0, 0), 1));
+    ASSERT_EQ(0, kit::drawBox(255, 239, 256, 240, kit::colourOf(0, 255, 0), 1));
+
+    ASSERT_EQ(0, kit::setDrawTarget(kit::BACK_BUFFER));
+    ASSERT_EQ(0, kit::drawStretched(0, 0, 1024, 960, screen, 0));
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            std::uint32_t expected = kittest::pixelOf(screen, x / 4, y / 4);
+            ASSERT_EQ(expected, kittest::pixelOf(kit::BACK_BUFFER, x, y)) << "at (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(RED, kittest::pixelOf(kit::BACK_BUFFER, 43, 83));
+    EXPECT_EQ(BLUE, kittest::pixelOf(kit::BACK_BUFFER, 44, 84));
+}
+
+TEST(DrawingTest, DrawsBoxesFilledAndOutlinedClippedAtEveryEdge) {
+    struct Case {
+        int x1, y1, x2, y2;
+        int filled;
+        Picture expected;
+    };
+    const Case cases[] = {
+        {1, 1, 4, 3, 1, {"......", ".rrr..", ".rrr..", "......"}},
+        {1, 0, 5, 4, 0, {".rrrr.", ".r..r.", ".r..r.", ".rrrr."}},
+        {2, 1, 4, 3, 0, {"......", "..rr..", "..rr..", "......"}},    // 2x2: all border
+        {1, 1, 2, 4, 0, {"......", ".r....", ".r....", ".r...."}},    // one column
+        {-2, -1, 3, 2, 0, {"..r...", "rrr...", "......", "......"}},  // clipped left and top
+        {3, 2, 8, 9, 0, {"......", "......", "...rrr", "...r.."}},    // clipped right and bottom
+        {-1, -1, 7, 5, 0, {"......", "......", "......", "......"}},  // the border lies outside
+        {-5, 1, 9, 2, 1, {"......", "rrrrrr", "......", "......"}},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1, {"rrrrrr", "rrrrrr", "rrrrrr", "rrrrrr"}},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, {"......", "......", "......", "......"}},
+        {3, 2, 3, 4, 1, {"......", "......", "......", "......"}},  // empty
+        {4, 3, 1, 1, 0, {"......", "......", "......", "......"}},  // reversed: empty
+        {6, 0, 9, 4, 1, {"......", "......", "......", "......"}},  // beyond the right edge
+    };
+    for (const Case& c : cases) {
+        int target = blackTarget(6, 4);
+        ASSERT_EQ(0, kit::drawBox(c.x1, c.y1, c.x2, c.y2, kit::colourOf(255, 0, 0), c.filled));
+        EXPECT_EQ(c.expected, kittest::pictureOf(target, legend))
+            << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")"
+            << (c.filled ? " filled" : " outlined");
+    }
+}
+
+TEST(DrawingTest, ColoursAreClampedChannels) {
+    EXPECT_EQ(0x00FF8000u, kit::colourOf(255, 128, 0));
+    EXPECT_EQ(0x00FF00FFu, kit::colourOf(300, -5, 1000));
+    EXPECT_EQ(0x00010203u, kit::colourOf(1, 2, 3));
+}
+
+TEST(DrawingTest, ClearsWithTheBackgroundColourFromItsInitialValueOn) {
+    int target = blackTarget(2, 1);
+    ASSERT_EQ(0, kit::clearDrawTarget());
+    EXPECT_EQ(0xFF000000 | kit::INITIAL_BACKGROUND_COLOUR, kittest::pixelOf(target, 0, 0));
+    EXPECT_NE(0u, kit::INITIAL_BACKGROUND_COLOUR) << "the initial colour must not look like black";
+
+    ASSERT_EQ(0, kit::setBackgroundColour(39, 27, 143, 0));
+    ASSERT_EQ(0, kit::clearDrawTarget());
+    EXPECT_EQ(0xFF271B8Fu, kittest::pixelOf(target, 1, 0));
+
+    kit::core::resetImageState();
+    target = blackTarget(1, 1);
+    ASSERT_EQ(0, kit::clearDrawTarget());
+    EXPECT_EQ(0xFF000000 | kit::INITIAL_BACKGROUND_COLOUR, kittest::pixelOf(target, 0, 0));
+}
+
+TEST(DrawingTest, NewImagesStartOpaqueBlackOrTransparent) {
+    int opaque = kit::makeDrawableImage(2, 2, 0);
+    int withAlpha = kit::makeDrawableImage(2, 2, 1);
+    EXPECT_EQ(BLACK, kittest::pixelOf(opaque, 1, 1));
+    EXPECT_EQ(0u, kittest::pixelOf(withAlpha, 1, 1) >> 24);
+
+    // Drawn transparently, an image with alpha shows only what was drawn into it.
+    ASSERT_EQ(0, kit::setDrawTarget(withAlpha));
+    ASSERT_EQ(0, kit::drawBox(0, 0, 1, 1, kit::colourOf(255, 0, 0), 1));
+    int target = blackTarget(2, 2);
+    ASSERT_EQ(0, kit::drawImage(0, 0, withAlpha, 1));
+    EXPECT_EQ((Picture{"r.", ".."}), kittest::pictureOf(target, legend));
+
+    for (auto [width, height] : {std::pair{0, 1}, {1, 0}, {-1, 5}, {16385, 1}, {1, 16385}}) {
+        EXPECT_EQ(-1, kit::makeDrawableImage(width, height, 0)) << width << " x " << height;
+    }
+}
+
+TEST(DrawingTest, DrawsAnImageIntoItself) {
+    int image = kittest::drawableOf({"rgb."}, legend);
+    ASSERT_EQ(0, kit::setDrawTarget(image));
+    ASSERT_EQ(0, kit::drawImage(1, 0, image, 0));
+    EXPECT_EQ((Picture{"rrgb"}), kittest::pictureOf(image, legend));
+    ASSERT_EQ(0, kit::drawStretched(0, 0, 8, 1, image, 0));
+    EXPECT_EQ((Picture{"rrrr"}), kittest::pictureOf(image, legend));
+}
+
+TEST(DrawingTest, ADeletedTargetMakesLaterDrawsFail) {
+    int target = blackTarget(2, 2);
+    int image = kittest::drawableOf({"r"}, legend);
+    ASSERT_EQ(0, kit::deleteImage(target, 0));
+    EXPECT_EQ(-1, kit::clearDrawTarget());
+    EXPECT_EQ(-1, kit::drawImage(0, 0, image, 0));
+    EXPECT_EQ(-1, kit::drawStretched(0, 0, 2, 2, image, 1));
+    EXPECT_EQ(-1, kit::drawBox(0, 0, 1, 1, 0, 1));
+    EXPECT_EQ(-1, kit::setDrawTarget(target));
+    EXPECT_EQ(0, kit::setDrawTarget(image));
+    EXPECT_EQ(0, kit::clearDrawTarget());
+}
+
+TEST(DrawingTest, TheBackBufferIsATargetOnlyWhileItExists) {
+    EXPECT_EQ(-1, kit::setDrawTarget(kit::BACK_BUFFER));
+    EXPECT_EQ(-1, kit::clearDrawTarget()) << "there is no target before one is set";
+    EXPECT_FALSE(kit::core::hasBackBuffer());
+
+    kit::core::createBackBuffer(4, 3);
+    ASSERT_TRUE(kit::core::hasBackBuffer());
+    EXPECT_EQ(4, kit::core::backBuffer().width());
+    EXPECT_EQ(0, kit::drawBox(0, 0, 1, 1, kit::colourOf(255, 0, 0), 1))
+        << "the new back buffer is the target";
+    EXPECT_EQ(RED, kit::core::backBuffer().pixel(0, 0));
+    int image = kit::makeDrawableImage(1, 1, 0);
+    EXPECT_EQ(0, kit::setDrawTarget(image));
+    EXPECT_EQ(0, kit::setDrawTarget(kit::BACK_BUFFER));
+
+    kit::core::resetImageState();
+    EXPECT_FALSE(kit::core::hasBackBuffer());
+    EXPECT_EQ(-1, kit::setDrawTarget(kit::BACK_BUFFER));
+    EXPECT_EQ(-1, kit::drawBox(0, 0, 1, 1, 0, 1));
+    EXPECT_EQ(-1, kit::setDrawTarget(image)) << "end forgets every image";
+    int next = kit::makeDrawableImage(1, 1, 0);
+    EXPECT_NE(image, next) << "a handle from before the reset never names a new image";
+}
+
+}  // namespace
