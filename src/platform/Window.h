@@ -37,5 +37,8 @@ bool takeQuitMessage(int* exitCode);
 constexpr unsigned lowWord(WParam value) {
     return static_cast<unsigned>(value & 0xFFFF);
 }
+constexpr WParam makeWParam(unsigned low, unsigned high) {
+    return (low & 0xFFFFu) | ((high & 0xFFFFu) << 16);
+}
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // The headless backend's controls for tests: a script of what happens before each frame, and a record
 // of what the program presented and asked. A "frame" is one call of kit::processMessages, counted from 1
 // after every reset(); what is scripted for frame n is delivered during that call, in script order.
+// Scripting for a frame that has begun already (frame 0 is "before the first"): a change of keys or pad
+// happens at once; a key press, menu command or close is delivered in the next frame.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,7 +19,8 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row; empty when not kept
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::uint32_t at(int x,
+                     int y) const;  // throws std::out_of_range outside it or when its pixels were not kept
     bool savePng(const std::string& path) const;
 };
 
@@ -47,16 +50,19 @@ void reset();
 void keyDown(int frame, int keyCode);  // the key reads down from this frame on
 void keyUp(int frame, int keyCode);
 void holdKey(int fromFrame, int toFrame, int keyCode);  // down from fromFrame, up again at toFrame + 1
-// A key press as the window sees it: goes through the accelerators (and counts as down for this frame only).
+// A key press as the window sees it: goes through the accelerators; the key, with the left Ctrl (0x1D),
+// Alt (0x38) and Shift (0x2A) keys of its modifiers, reads down for this frame only.
 void pressKey(int frame, int keyCode, bool ctrl = false, bool alt = false, bool shift = false);
 void menuCommand(int frame, int commandId);
 void closeWindow(int frame);  // the close button
-void closeAfter(int frames);  // a safety net: the close button once this many frames have run
+// A safety net: the close button in frame frames + 1; a program that goes on regardless gets a failing
+// kit::processMessages from the frame after, so a test never hangs.
+void closeAfter(int frames);
 void connectPad(int frame, bool connected);  // no pad until connected
 void setPadState(int frame, const XInputState& state);
-void failKeyRead(int frame);  // kit::readKeyStates answers -1 during that frame
-void failPadRead(int frame);  // kit::readXInputPad answers -1 during that frame
-void failClientResize(bool fail);  // kit::setWindowClientSize after initialize answers -1
+void failKeyRead(int frame);                 // kit::readKeyStates answers -1 during that frame
+void failPadRead(int frame);                 // kit::readXInputPad answers -1 during that frame
+void failClientResize(bool fail);            // kit::setWindowClientSize after initialize answers -1
 void setOtherInstanceRunning(bool running);  // initialize refuses when multiple instances are refused
 // Run by every message box before it answers, as a user acting on the window while the box is shown
 // would (a hook may deliver menu commands through kit::core::deliverMenuCommand). Empty: none.
@@ -65,13 +71,14 @@ void onMessageBox(std::function<void(const MessageBoxRecord&)> hook);
 // ---- the record ----------------------------------------------------------------------------------
 int framesRun();
 int presentCount();
-// Pixels are kept for the pictures asked for with keepPictures (all frames when never asked) up to a bound.
+// Pixels are kept for the pictures of the frames asked for with keepPictures, from the call on; when never
+// asked, for the last PictureRecorder::RECENT_KEPT (64) pictures. The last picture always keeps its pixels.
 void keepPictures(const std::vector<int>& frames);
-const std::vector<Picture>& pictures();  // every presented picture, in order; pixels as kept above
-std::optional<Picture> pictureOfFrame(int frame);
-const Picture& lastPicture();  // always kept with its pixels
+const std::vector<Picture>& pictures();            // every presented picture, in order; pixels as kept above
+std::optional<Picture> pictureOfFrame(int frame);  // the last one presented in that frame
+const Picture& lastPicture();  // always kept with its pixels; an empty picture of frame 0 before the first
 const std::vector<MessageBoxRecord>& messageBoxes();
 WindowRecord window();
-int windowOpenCount();  // how many times a window was opened since reset
+int windowOpenCount();  // how many times a window was opened since reset (a refused open does not count)
 
 }  // namespace kit::headless

@@ -1,0 +1,38 @@
+#include "kit/core/Events.h"
+
+#include "kit/core/LifeState.h"
+
+namespace kit::core {
+
+namespace {
+
+constexpr unsigned FROM_MENU = 0;
+constexpr unsigned FROM_ACCELERATOR = 1;
+
+// A dead or missing window takes nothing: sendMessage answers 0 for it.
+platform::WindowHandle target() {
+    return lifeState().window;
+}
+
+}  // namespace
+
+void deliverMenuCommand(int commandId) {
+    platform::sendMessage(target(), platform::WM_COMMAND,
+                          platform::makeWParam(static_cast<unsigned>(commandId), FROM_MENU), 0);
+}
+
+bool deliverKeyPress(int keyCode, bool ctrl, bool alt, bool shift) {
+    const std::optional<int> command = lifeState().accelerators.match(keyCode, ctrl, alt, shift);
+    if (!command || !platform::isWindow(target())) {
+        return false;
+    }
+    platform::sendMessage(target(), platform::WM_COMMAND,
+                          platform::makeWParam(static_cast<unsigned>(*command), FROM_ACCELERATOR), 0);
+    return true;
+}
+
+void deliverClose() {
+    platform::sendMessage(target(), platform::WM_CLOSE, 0, 0);
+}
+
+}  // namespace kit::core

@@ -1,0 +1,10 @@
+#include "kit/core/LifeState.h"
+
+namespace kit::core {
+
+LifeState& lifeState() {
+    static LifeState state;
+    return state;
+}
+
+}  // namespace kit::core
