@@ -89,9 +89,15 @@ int setBackgroundColour(int red, int green, int blue, int unused);  // values cl
 int deleteImage(int handle, int logOnly);                           // logOnly is accepted and ignored
 
 // ---- default font ----------------------------------------------------------------------------------
-int setDefaultFontSize(int size);  // pixel height of a line
-int setDefaultFontThickness(int thickness);
-int setDefaultFontFace(const wchar_t* face, int charset);  // face name matched against installed fonts
+// Until set (and again after end()): size 16, thickness 4, the system's monospace face. Glyphs are drawn
+// one bit per pixel, without smoothing, so every pixel a string draws is exactly its colour.
+int setDefaultFontSize(int size);            // pixel height of a line, 1-512; other values -1
+int setDefaultFontThickness(int thickness);  // 0-9, other values -1; 7 and above draw bold
+// The face name is matched against the installed fonts: itself or a font the system names in its place
+// ("Courier New" gives Liberation Mono); a name in Japanese (or Korean) script is matched for that
+// language ("ＭＳ ゴシック" gives IPAGothic); an unknown name gives the monospace font. -1 only when
+// no font is installed at all; then drawString gives -1 too. The charset is accepted and ignored.
+int setDefaultFontFace(const wchar_t* face, int charset);
 
 // ---- input -------------------------------------------------------------------------------------
 int readKeyStates(std::uint8_t states[256]);  // one byte per key code, non-zero while down

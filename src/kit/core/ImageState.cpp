@@ -1,5 +1,6 @@
 #include "kit/core/ImageState.h"
 
+#include "kit/core/DefaultFont.h"
 #include "kit/core/ImageStore.h"
 
 namespace kit::core {
