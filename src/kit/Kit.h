@@ -38,33 +38,46 @@ struct XInputState {
 };
 
 // ---- start-up settings (before initialize) -------------------------------------------------------
-int setMultipleInstancesAllowed(int allowed);  // 0: initialize refuses while another copy runs
-int setKitLogEnabled(int enabled);             // the kit writes no log of its own; 0 is the only value used
-int setRunWhileInactive(int enabled);
-int setWindowMode(int windowed);  // 1: a window (the only mode this kit offers; 0 fails)
-int setScreenMode(int width, int height, int colourBits, int refreshRate);  // back buffer size and pacing
+// Recorded until initialize() opens the window with them; without a setting the kit's default holds.
+// Only the client size and the title change an open window: the others answer -1 after initialize().
+// end() puts every setting back to its default.
+int setMultipleInstancesAllowed(int allowed);  // 0: initialize refuses while another copy runs; default 1
+int setKitLogEnabled(int enabled);             // the kit keeps no log of its own: 0 succeeds, 1 fails
+int setRunWhileInactive(int enabled);          // default 0
+int setWindowMode(int windowed);               // 1: a window (the only mode this kit offers; 0 fails)
+// Back buffer size (1-16384 a side) and pacing (1-1000 Hz); depth 16, 24 or 32, the back buffer keeping
+// 32-bit pixels whatever the depth. Default 640 x 480, 32 bits, 60 Hz.
+int setScreenMode(int width, int height, int colourBits, int refreshRate);
+// The window shows the back buffer 1:1: fitting the picture to the window (1) is not offered and fails.
 int setWindowResizable(int allowed, int fitPictureToWindow);
-int setWindowClientSize(int width, int height);  // also after initialize: resizes the window
+// 1-16384 a side; default 640 x 480. After initialize it resizes the window; on -1 the size stays.
+int setWindowClientSize(int width, int height);
+// The window shows the back buffer 1:1: the one rate offered is 1 (a vertical rate of 0 or less takes the
+// horizontal one); any other fails.
 int setWindowExtendRate(double horizontal, double vertical);
-int setWindowPosition(int x, int y);
-int loadMenuResource(int resourceId);  // the menu registered under this id (platform/Menu.h)
-int useMenu(int enabled);
-int setWindowTitle(const wchar_t* title);  // also after initialize
+int setWindowPosition(int x, int y);   // the client area's top left on the screen; default 0, 0
+int loadMenuResource(int resourceId);  // the menu registered under this id (platform/Menu.h); -1 when none
+int useMenu(int enabled);              // 1: initialize attaches the loaded menu (none loaded: no menu)
+// Default: the kit's own title "vx-lattice kit". After initialize it renames the window. Null fails.
+int setWindowTitle(const wchar_t* title);
 
 // ---- life --------------------------------------------------------------------------------------
-int initialize();                     // opens the window with the settings above; -1 when refused or failed
-int isInitialized();                  // 1 or 0
-int isMenuInUse();                    // 1 when a loaded menu is attached to the window
-int end();                            // callable whether or not initialized; forgets every image and setting
-platform::WindowHandle mainWindow();  // null before initialize
-int getWindowClientSize(int* width, int* height);
+int initialize();     // opens the window with the settings above; -1 when refused, failed or already open
+int isInitialized();  // 1 or 0
+int isMenuInUse();    // 1 when a loaded menu is attached to the window
+// Callable whether or not initialized, also twice: closes the window, forgets every image, setting and
+// accelerator, and drops a quit message that no processMessages took.
+int end();
+platform::WindowHandle mainWindow();               // null before initialize and once the window is gone
+int getWindowClientSize(int* width, int* height);  // the client size as set; -1 for a null pointer
 
 // ---- messages and accelerators ---------------------------------------------------------------------
 // Dispatches the window's pending messages (menu choices and accelerators as WM_COMMAND, the close
-// button as WM_CLOSE) through its window procedure. 0 while the window lives; -1 once it was closed,
-// the quit message was posted, or the backend failed.
+// button as WM_CLOSE) through its window procedure. 0 while the window lives; -1 before initialize, and
+// for good once it was closed, the quit message was posted, or the backend failed.
 int processMessages();
-int setAcceleratorsEnabled(int enabled);
+int setAcceleratorsEnabled(int enabled);  // accelerators start switched off
+// Key code 0-255, command id 0-65535, else -1. When two match the same keys, the first registered wins.
 int addAccelerator(int commandId, int keyCode, int ctrl, int alt, int shift);
 
 // ---- drawing -----------------------------------------------------------------------------------
@@ -77,7 +90,8 @@ int makeDrawableImage(int width, int height, int withAlpha);  // handle; 1-16384
 // into it becomes opaque.
 int setDrawTarget(int handle);  // an image handle or BACK_BUFFER; -1 leaves the target as it was
 int clearDrawTarget();          // fills it with the background colour
-int flip();  // presents the back buffer's top-left client-size part, paced to the refresh rate
+// Presents the back buffer's top-left client-size part, paced to the refresh rate; -1 before initialize.
+int flip();
 int drawImage(int x, int y, int handle, int transparent);
 int drawStretched(int x1, int y1, int x2, int y2, int handle, int transparent);  // nearest pixel
 int drawBox(int x1, int y1, int x2, int y2, Colour colour, int filled);  // not filled: a 1-pixel outline
@@ -100,9 +114,10 @@ int setDefaultFontThickness(int thickness);  // 0-9, other values -1; 7 and abov
 int setDefaultFontFace(const wchar_t* face, int charset);
 
 // ---- input -------------------------------------------------------------------------------------
+// Devices are read from initialize() to end(): before, reads answer -1 and no pad is counted.
 int readKeyStates(std::uint8_t states[256]);  // one byte per key code, non-zero while down
 int padCount();
-int readXInputPad(int inputType, XInputState* state);  // XINPUT_PAD1 is the first pad
+int readXInputPad(int inputType, XInputState* state);  // XINPUT_PAD1, the first pad, is the only one read
 
 // ---- editable images ---------------------------------------------------------------------------
 // A missing, truncated or corrupt file gives -1.

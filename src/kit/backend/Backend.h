@@ -37,8 +37,8 @@ void closeWindow();  // also when openWindow was never called or failed
 // False when the backend itself failed.
 bool pumpEvents();
 
-// Shows the top-left clientWidth x clientHeight part of the back buffer and waits for the next
-// presentation time of the refresh rate. False on failure.
+// Shows the top-left clientWidth x clientHeight part of the back buffer (black where the client area
+// reaches past it) and waits for the next presentation time of the refresh rate. False on failure.
 bool present(const core::Surface& backBuffer, int clientWidth, int clientHeight);
 
 bool resizeClient(int width, int height);

@@ -21,6 +21,8 @@ struct Picture {
     std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row; empty when not kept
     std::uint32_t at(int x,
                      int y) const;  // throws std::out_of_range outside it or when its pixels were not kept
+    // An opaque colour PNG at this native path; false when its pixels were not kept or the file cannot
+    // be written.
     bool savePng(const std::string& path) const;
 };
 

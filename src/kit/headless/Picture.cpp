@@ -1,9 +1,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "kit/core/PngFile.h"
 #include "kit/headless/Headless.h"
 
 namespace kit::headless {
+
+namespace {
+
+constexpr std::uint32_t OPAQUE = 0xFF000000u;
+
+}  // namespace
 
 std::uint32_t Picture::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) {
@@ -12,6 +19,20 @@ std::uint32_t Picture::at(int x, int y) const {
                                 (pixels.empty() ? ": its pixels were not kept" : ""));
     }
     return pixels[static_cast<std::size_t>(y) * width + x];
+}
+
+bool Picture::savePng(const std::string& path) const {
+    if (pixels.empty()) {
+        return false;
+    }
+    core::PngImage image;
+    image.width = width;
+    image.height = height;
+    image.argb.reserve(pixels.size());
+    for (std::uint32_t pixel : pixels) {
+        image.argb.push_back(pixel | OPAQUE);
+    }
+    return core::writePng(path, image);
 }
 
 }  // namespace kit::headless

@@ -8,7 +8,9 @@
 #include "kit/Kit.h"
 #include "kit/core/Events.h"
 #include "kit/core/ImageState.h"
+#include "kit/core/PngFile.h"
 #include "platform/MessageBox.h"
+#include "support/TestDirectory.h"
 
 namespace {
 
@@ -223,6 +225,30 @@ TEST_F(HeadlessTest, APictureLargerThanTheBackBufferIsBlackOutsideIt) {
     const std::vector<std::uint32_t> expected = {0xFFFFFF, 0xFFFFFF, 0, 0, 0, 0};
     EXPECT_EQ(kit::headless::lastPicture().pixels, expected);
     EXPECT_EQ(kit::headless::lastPicture().frame, 0) << "presented before the first frame";
+}
+
+TEST_F(HeadlessTest, APictureSavesAsAPngThatReadsBackTheSame) {
+    testsupport::TestDirectory directory(false);
+    kit::end();
+    kit::setScreenMode(2, 2, 32, 60);
+    kit::setWindowClientSize(2, 2);
+    ASSERT_EQ(kit::initialize(), 0);
+    kit::core::backBuffer().pixels() = {0xFF102030u, 0x00405060u, 0xFFFFFFFFu, 0xFF000000u};
+    ASSERT_EQ(kit::flip(), 0);
+
+    const kit::headless::Picture& last = kit::headless::lastPicture();
+    ASSERT_TRUE(last.savePng("frame.png"));
+    const std::optional<kit::core::PngImage> read = kit::core::readPng("frame.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 2);
+    EXPECT_EQ(read->height, 2);
+    EXPECT_EQ(read->argb, (std::vector<std::uint32_t>{0xFF102030u, 0xFF405060u, 0xFFFFFFFFu, 0xFF000000u}))
+        << "every pixel is saved opaque";
+
+    kit::headless::keepPictures({});
+    ASSERT_EQ(kit::flip(), 0);
+    EXPECT_FALSE(kit::headless::pictures()[0].savePng("kept-not.png")) << "its pixels were dropped";
+    EXPECT_FALSE(kit::headless::lastPicture().savePng("no-such-folder/frame.png"));
 }
 
 TEST_F(HeadlessTest, ResetForgetsTheScriptAndTheRecords) {
