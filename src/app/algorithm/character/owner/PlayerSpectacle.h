@@ -61,6 +61,11 @@ public:
     void resolveVertical(std::wstring name, components::FrameworkConnector& connector);
 
 protected:
+    // Refresh behindBG and bottomBG from the tiles where the body stands, under the error trap: false
+    // when a read failed and was reported.
+    bool updateBehindBG(components::FrameworkConnector& connector);
+    bool updateBottomBG(components::FrameworkConnector& connector);
+
     SpectacleScalar _spectacleScalar;
     CollisionBody _collisionBody;
 

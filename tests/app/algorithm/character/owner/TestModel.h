@@ -28,6 +28,9 @@ public:
         return {_spectacleScalar.frameCount, _spectacleScalar.animationPhase};
     }
 
+    using PlayerSpectacle::updateBehindBG;
+    using PlayerSpectacle::updateBottomBG;
+
     app::algorithm::character::owner::SpectacleScalar& scalar() { return _spectacleScalar; }
 };
 
