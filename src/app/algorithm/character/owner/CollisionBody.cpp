@@ -191,16 +191,18 @@ std::vector<double> CollisionBody::collectPushOuts(std::uint16_t screenAddress, 
     return values;
 }
 
-// The walk ends for every input: a non-finite distance allows no move at all; a step below one pixel
-// brings the remaining distance to exactly 0 at once; a one-pixel step leaves the few screens around
-// the record, where every read is unreadable, after a few hundred steps. A kind without a direction
-// cannot walk back, so its point allows nothing while it stands inside.
+// The walk ends for every input. It always steps back toward the start, against the distance's sign,
+// which is the kind's own direction for every move the game makes: so a step below one pixel brings
+// the remaining distance to exactly 0 at once, and one-pixel steps leave the few screens around the
+// record, where nothing can be read, within a few hundred steps. A non-finite distance allows no move;
+// a kind without an axis cannot walk back, so its point allows nothing while it stands inside.
 double CollisionBody::pushOut(std::uint16_t screenAddress, int kind, PointF& point, int attribute,
                               double distance) {
     if (!std::isfinite(distance)) {
         return 0.0;
     }
-    const double step = std::fabs(distance) < 1.0 ? std::fabs(distance) : 1.0;
+    const double magnitude = std::fabs(distance);
+    const double step = (magnitude < 1.0 ? magnitude : 1.0) * (distance > 0.0 ? -1.0 : 1.0);
     double remaining = distance;
     double last = distance;
     PointF inside = point;
@@ -218,24 +220,17 @@ double CollisionBody::pushOut(std::uint16_t screenAddress, int kind, PointF& poi
         stepped = true;
         switch (kind) {
             case PROBE_LEFT:
-                point.x += step;
-                remaining += step;
-                break;
             case PROBE_RIGHT:
-                point.x -= step;
-                remaining -= step;
+                point.x += step;
                 break;
             case PROBE_BOTTOM:
-                point.y -= step;
-                remaining -= step;
-                break;
             case PROBE_TOP:
                 point.y += step;
-                remaining += step;
                 break;
             default:
                 return 0.0;
         }
+        remaining += step;
     }
     if (!stepped) {
         return distance;

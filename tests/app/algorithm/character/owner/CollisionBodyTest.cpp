@@ -327,6 +327,8 @@ TEST(CollisionBodyTest, PushOutEndsForAnyDistanceAndKind) {
         {"minus infinity", PROBE_LEFT, -inf, 0.0},
         {"huge: walks out of the wall and keeps the distance", PROBE_RIGHT, 1e300, 1e300},
         {"tiny: one step back to the start, still inside", PROBE_RIGHT, 1e-300, 0.0},
+        {"a tiny move against the kind's direction steps back to its start", PROBE_LEFT, 1e-300, 0.0},
+        {"a move below a pixel against the kind's direction", PROBE_TOP, 0.5, 0.0},
         {"a kind without a direction inside", PROBE_CENTER, 3.0, 0.0},
         {"a kind without a direction, kind 3", 3, -3.0, 0.0},
     };
