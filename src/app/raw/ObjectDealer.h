@@ -39,6 +39,9 @@ public:
     bool setPalette(std::wstring name, std::uint16_t red, std::uint16_t blue, std::uint16_t green);
     bool drawClay(std::wstring name, std::uint64_t frame, double x, double y);
 
+    // The first map of that name, or null, for inspection; the dealer keeps it.
+    const bg::IMaps* mapNamed(const std::wstring& name) const { return findMap(name); }
+
 private:
     bg::IMaps* findMap(const std::wstring& name) const;
     sprite::IClays* findClay(const std::wstring& name) const;
