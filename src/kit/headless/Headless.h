@@ -1,7 +1,9 @@
 #pragma once
 // The headless backend's controls for tests: a script of what happens before each frame, and a record
-// of what the program presented and asked. A "frame" is one call of kit::processMessages, counted from 1
-// after every reset(); what is scripted for frame n is delivered during that call, in script order.
+// of what the program presented and asked. A "frame" is one call of kit::processMessages while the window
+// is open, counted from 1 after every reset() (a call that answers -1 at once, before initialize or after
+// the window's end, is not one); what is scripted for frame n is delivered during that call, in script
+// order.
 // Scripting for a frame that has begun already (frame 0 is "before the first"): a change of keys or pad
 // happens at once; a key press, menu command or close is delivered in the next frame.
 #include <cstdint>
@@ -52,8 +54,9 @@ void reset();
 void keyDown(int frame, int keyCode);  // the key reads down from this frame on
 void keyUp(int frame, int keyCode);
 void holdKey(int fromFrame, int toFrame, int keyCode);  // down from fromFrame, up again at toFrame + 1
-// A key press as the window sees it: goes through the accelerators; the key, with the left Ctrl (0x1D),
-// Alt (0x38) and Shift (0x2A) keys of its modifiers, reads down for this frame only.
+// A key press as the window sees it: goes through the accelerators, and Alt+F4 that no accelerator takes
+// is the close button; the key, with the left Ctrl (0x1D), Alt (0x38) and Shift (0x2A) keys of its
+// modifiers, reads down for this frame only.
 void pressKey(int frame, int keyCode, bool ctrl = false, bool alt = false, bool shift = false);
 void menuCommand(int frame, int commandId);
 void closeWindow(int frame);  // the close button

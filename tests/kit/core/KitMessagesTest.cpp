@@ -69,6 +69,23 @@ TEST_F(KitMessagesTest, TheCloseButtonEndsMessageProcessingForGood) {
     EXPECT_EQ(kit::isInitialized(), 1) << "until end()";
 }
 
+TEST_F(KitMessagesTest, AltF4IsTheCloseButtonUnlessAnAcceleratorTakesIt) {
+    constexpr int KEY_F4 = 0x3E;
+    kit::setAcceleratorsEnabled(1);
+    kit::addAccelerator(40044, KEY_F4, 1, 1, 0);  // Ctrl+Alt+F4 is the program's own
+    kit::headless::pressKey(1, KEY_F4, true, true, false);
+    kit::headless::pressKey(2, KEY_F4);
+    kit::headless::pressKey(3, KEY_F4, false, true, false);
+
+    EXPECT_EQ(kit::processMessages(), 0);
+    EXPECT_EQ(kit::processMessages(), 0);
+    EXPECT_TRUE(closes.empty()) << "Ctrl+Alt+F4 and F4 alone do not close";
+    EXPECT_EQ(kit::processMessages(), -1);
+    EXPECT_EQ(closes.size(), 1u);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].id, 40044u);
+}
+
 TEST_F(KitMessagesTest, TheQuitMessageEndsMessageProcessing) {
     quitOnCommand = 40005;
     kit::headless::menuCommand(2, 40005);
