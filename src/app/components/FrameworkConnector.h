@@ -8,14 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "app/input/LogicalButton.h"
 #include "app/raw/PointF.h"
 
 namespace app::components {
 
 class FrameworkConnector {
 public:
-    static constexpr std::size_t BUTTON_COUNT = 16;
-
     // Keys are ordered as UTF-16 text: code units compared as unsigned numbers, a key before every
     // longer key that begins with it. wchar_t holds whole code points here, so a character above
     // U+FFFF compares as its surrogate pair, before U+E000..U+FFFF.
@@ -34,8 +33,8 @@ public:
     // The flag's value, removed on the way out; no value when it is not raised.
     std::optional<std::int32_t> takeFlag(std::wstring name);
 
-    std::array<std::int64_t, BUTTON_COUNT> heldFrames{};
-    std::array<std::int64_t, BUTTON_COUNT> releasedFrames{};
+    std::array<std::int64_t, input::BUTTON_COUNT> heldFrames{};  // indexed by logical button
+    std::array<std::int64_t, input::BUTTON_COUNT> releasedFrames{};
     std::uint16_t screenAddress = 0;
     raw::PointF screenOrigin{};
     PointMap displacements;

@@ -14,7 +14,7 @@ using algorithm::character::owner::raiseFlag;
 
 TEST(FrameworkConnectorTest, StartsEmptyWithAnEmptyTileIdMap) {
     const FrameworkConnector connector;
-    for (std::size_t button = 0; button < FrameworkConnector::BUTTON_COUNT; ++button) {
+    for (std::size_t button = 0; button < input::BUTTON_COUNT; ++button) {
         EXPECT_EQ(0, connector.heldFrames[button]);
         EXPECT_EQ(0, connector.releasedFrames[button]);
     }
