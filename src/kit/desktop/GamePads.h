@@ -1,0 +1,47 @@
+#pragma once
+// Game controllers as the kit's XInput-style pads. As with XInput, a pad keeps its slot (0 to 3) while it
+// is connected, a new pad takes the lowest free slot, and the game reads slot 0: when that pad is
+// unplugged, reading fails until a pad takes the slot again. Buttons are by position (A is the bottom
+// face button), as XInput has them.
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+
+#include "kit/Kit.h"
+
+namespace kit::desktop {
+
+// What SDL reports of one controller.
+struct PadReading {
+    bool buttons[SDL_CONTROLLER_BUTTON_MAX] = {};
+    std::int16_t axes[SDL_CONTROLLER_AXIS_MAX] = {};
+};
+
+XInputState toXInputState(const PadReading& reading);
+
+class GamePads {
+public:
+    GamePads() = default;
+    ~GamePads();
+    GamePads(const GamePads&) = delete;
+    GamePads& operator=(const GamePads&) = delete;
+
+    bool start();  // opens the controllers present now; later ones arrive as device events
+    void stop();
+    bool handleEvent(const SDL_Event& event);  // true for a device event it took
+
+    static constexpr int SLOTS = 4;
+
+    int count() const;
+    int readFirst(XInputState* state) const;  // 0, or -1 when slot 0 holds no connected pad
+
+private:
+    void open(int deviceIndex);
+    void close(SDL_JoystickID instance);
+
+    bool _started = false;
+    std::array<SDL_GameController*, SLOTS> _slots{};
+};
+
+}  // namespace kit::desktop

@@ -1,0 +1,241 @@
+#include "kit/desktop/MenuBar.h"
+
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "kit/desktop/JapaneseFont.h"
+
+namespace kit::desktop {
+
+std::unique_ptr<MenuBar> MenuBar::create(SDL_Window* window, SDL_Renderer* renderer,
+                                         platform::MenuHandle menu) {
+    const platform::MenuTemplate* layout = platform::menuLayout(menu);
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<MenuBar> bar(new MenuBar(menu, nodesOf(layout->popups)));
+    if (!bar->setUp(window, renderer)) {
+        return nullptr;
+    }
+    return bar;
+}
+
+MenuBar::MenuBar(platform::MenuHandle menu, std::vector<Node> root) : _menu(menu), _root(std::move(root)) {}
+
+MenuBar::~MenuBar() {
+    if (_rendererReady) {
+        ImGui_ImplSDLRenderer_Shutdown();
+    }
+    if (_platformReady) {
+        ImGui_ImplSDL2_Shutdown();
+    }
+    if (_contextMade) {
+        ImGui::DestroyContext();
+    }
+}
+
+std::vector<MenuBar::Node> MenuBar::nodesOf(const std::vector<platform::MenuEntry>& entries) {
+    std::vector<Node> nodes;
+    nodes.reserve(entries.size());
+    for (const platform::MenuEntry& entry : entries) {
+        nodes.push_back(Node{entry.kind, parseMenuLabel(entry.text), entry.id, nodesOf(entry.children)});
+    }
+    return nodes;
+}
+
+bool MenuBar::setUp(SDL_Window* window, SDL_Renderer* renderer) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    _contextMade = true;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of the bar's layout is kept between runs
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsLight();
+    loadFont();
+    _platformReady = ImGui_ImplSDL2_InitForSDLRenderer(window);
+    _rendererReady = _platformReady && ImGui_ImplSDLRenderer_Init(renderer);
+    _height = static_cast<int>(ImGui::GetStyle().FramePadding.y * 2.0f + FONT_PIXELS + 0.5f);
+    return _rendererReady;
+}
+
+void MenuBar::loadFont() {
+    ImGuiIO& io = ImGui::GetIO();
+    const std::optional<FontFile> font = findJapaneseFont();
+    if (!font) {
+        std::fprintf(stderr, "vx-lattice: no Japanese font found; the menu texts may not show\n");
+        ImFontConfig config;
+        config.SizePixels = FONT_PIXELS;
+        io.Fonts->AddFontDefault(&config);
+        return;
+    }
+    // Only the characters the menus use: the whole Japanese range would cost tens of milliseconds.
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    std::vector<const std::vector<Node>*> pending{&_root};
+    while (!pending.empty()) {
+        const std::vector<Node>* nodes = pending.back();
+        pending.pop_back();
+        for (const Node& node : *nodes) {
+            builder.AddText(node.label.text.c_str());
+            builder.AddText(node.label.shortcut.c_str());
+            pending.push_back(&node.children);
+        }
+    }
+    builder.BuildRanges(&_glyphRanges);
+    ImFontConfig config;
+    config.FontNo = font->index;
+    config.OversampleH = 1;  // pixel-aligned menu text needs no subpixel copies
+    config.PixelSnapH = true;
+    if (io.Fonts->AddFontFromFileTTF(font->path.c_str(), FONT_PIXELS, &config, _glyphRanges.Data) ==
+        nullptr) {
+        std::fprintf(stderr, "vx-lattice: cannot load the font %s\n", font->path.c_str());
+        io.Fonts->AddFontDefault();
+    }
+}
+
+void MenuBar::processEvent(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+bool MenuBar::openByAccessKey(char key) {
+    for (const Node& node : _root) {
+        if (node.kind == platform::MenuEntry::Kind::Popup && node.label.accessKey == key) {
+            _openRequests.assign(1, &node);
+            _open = true;
+            _deepest = &node.children;  // so that the next key picks from it, even before it is drawn
+            return true;
+        }
+    }
+    return false;
+}
+
+void MenuBar::closeAll() {
+    _closeRequest = true;
+}
+
+bool MenuBar::chooseByAccessKey(char key) {
+    if (_deepest == nullptr) {
+        return false;
+    }
+    for (const Node& node : *_deepest) {
+        if (node.label.accessKey != key) {
+            continue;
+        }
+        if (node.kind == platform::MenuEntry::Kind::Popup) {
+            _openRequests.push_back(&node);
+            _deepest = &node.children;
+        } else if (node.kind == platform::MenuEntry::Kind::Item) {
+            _chosen.push_back(node.id);
+            _closeRequest = true;
+        }
+        return true;
+    }
+    return false;
+}
+
+void MenuBar::buildFrame() {
+    ImGuiIO& io = ImGui::GetIO();
+    // Arrows, Return and Escape steer the bar only while a popup is open; otherwise they are the game's.
+    if (_open) {
+        io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    } else {
+        io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
+    }
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    if (_closeRequest && GImGui->OpenPopupStack.Size > 0) {
+        ImGui::ClosePopupToLevel(0, true);
+    }
+    _open = false;
+    _deepest = nullptr;
+    if (ImGui::BeginMainMenuBar()) {
+        drawEntries(_root, true);
+        ImGui::EndMainMenuBar();
+    }
+    _openRequests.clear();
+    _closeRequest = false;
+    ImGui::Render();
+}
+
+void MenuBar::render() {
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+std::vector<unsigned> MenuBar::takeChosen() {
+    std::vector<unsigned> chosen;
+    chosen.swap(_chosen);
+    return chosen;
+}
+
+void MenuBar::drawEntries(const std::vector<Node>& entries, bool inBar) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Node& node = entries[i];
+        ImGui::PushID(static_cast<int>(i));
+        switch (node.kind) {
+            case platform::MenuEntry::Kind::Separator:
+                ImGui::Separator();
+                break;
+            case platform::MenuEntry::Kind::Popup:
+                drawPopup(node, inBar);
+                break;
+            case platform::MenuEntry::Kind::Item:
+                drawItem(node);
+                break;
+        }
+        ImGui::PopID();
+    }
+}
+
+void MenuBar::drawPopup(const Node& node, bool inBar) {
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImVec2 textPosition = ImGui::GetCursorScreenPos();
+    textPosition.x +=
+        inBar ? IM_FLOOR(ImGui::GetStyle().ItemSpacing.x * 0.5f) : window->DC.MenuColumns.OffsetLabel;
+    textPosition.y += window->DC.CurrLineTextBaseOffset;
+    if (std::find(_openRequests.begin(), _openRequests.end(), &node) != _openRequests.end()) {
+        ImGui::OpenPopup(node.label.text.c_str());
+    }
+    const bool open = ImGui::BeginMenu(node.label.text.c_str());
+    underline(list, textPosition, node.label);
+    if (open) {
+        _open = true;
+        _deepest = &node.children;
+        drawEntries(node.children, false);
+        ImGui::EndMenu();
+    }
+}
+
+void MenuBar::drawItem(const Node& node) {
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImVec2 textPosition = ImGui::GetCursorScreenPos();
+    textPosition.x += window->DC.MenuColumns.OffsetLabel;
+    textPosition.y += window->DC.CurrLineTextBaseOffset;
+    const unsigned state = platform::getMenuState(_menu, node.id);
+    const bool ticked = state != platform::MENU_STATE_NOT_FOUND && (state & platform::MFS_CHECKED) != 0;
+    const char* shortcut = node.label.shortcut.empty() ? nullptr : node.label.shortcut.c_str();
+    if (ImGui::MenuItem(node.label.text.c_str(), shortcut, ticked)) {
+        _chosen.push_back(node.id);
+    }
+    underline(list, textPosition, node.label);
+}
+
+void MenuBar::underline(ImDrawList* list, const ImVec2& textPosition, const MenuLabel& label) {
+    if (label.accessKeyOffset == MenuLabel::NO_ACCESS_KEY) {
+        return;
+    }
+    const char* text = label.text.c_str();
+    const char* key = text + label.accessKeyOffset;
+    const float left = textPosition.x + ImGui::CalcTextSize(text, key).x;
+    const float right = left + ImGui::CalcTextSize(key, key + label.accessKeyLength).x;
+    const float y = textPosition.y + ImGui::GetFontSize();
+    list->AddLine(ImVec2(left, y), ImVec2(right, y), ImGui::GetColorU32(ImGuiCol_Text));
+}
+
+}  // namespace kit::desktop

@@ -1,0 +1,70 @@
+#pragma once
+// The window's menu bar, drawn with Dear ImGui from the platform menu's layout; ticks are read from the
+// platform item states every frame, so what the game writes is what the bar shows. Choices are kept
+// until the backend delivers them with the next window messages. Access keys work as on a desktop:
+// Alt+letter opens a popup of the bar, a letter while a popup is open picks its entry.
+#include <SDL.h>
+#include <imgui.h>
+
+#include <memory>
+#include <vector>
+
+#include "kit/desktop/MenuLabel.h"
+#include "platform/Menu.h"
+
+namespace kit::desktop {
+
+class MenuBar {
+public:
+    static constexpr float FONT_PIXELS = 14.0f;
+
+    // Null when the menu has no layout or the interface cannot be set up.
+    static std::unique_ptr<MenuBar> create(SDL_Window* window, SDL_Renderer* renderer,
+                                           platform::MenuHandle menu);
+    ~MenuBar();
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+
+    int height() const { return _height; }
+    bool isOpen() const { return _open; }  // a popup of the bar was open in the last frame
+
+    void processEvent(const SDL_Event& event);
+    bool openByAccessKey(char key);  // Alt+key: opens the popup of the bar with that key, if any
+    void closeAll();
+    bool chooseByAccessKey(char key);  // key while a popup is open; true when an entry has that key
+    void buildFrame();                 // one interface frame: takes the input, lays the bar out
+    void render();                     // draws the frame built last onto the renderer
+    std::vector<unsigned> takeChosen();
+
+private:
+    struct Node {
+        platform::MenuEntry::Kind kind;
+        MenuLabel label;
+        unsigned id;
+        std::vector<Node> children;
+    };
+
+    MenuBar(platform::MenuHandle menu, std::vector<Node> root);
+    static std::vector<Node> nodesOf(const std::vector<platform::MenuEntry>& entries);
+    bool setUp(SDL_Window* window, SDL_Renderer* renderer);
+    void loadFont();
+    void drawEntries(const std::vector<Node>& entries, bool inBar);
+    void drawPopup(const Node& node, bool inBar);
+    void drawItem(const Node& node);
+    static void underline(ImDrawList* list, const ImVec2& textPosition, const MenuLabel& label);
+
+    platform::MenuHandle _menu;
+    std::vector<Node> _root;
+    ImVector<ImWchar> _glyphRanges;  // read by the font atlas when it is built, at the first frame
+    bool _contextMade = false;
+    bool _platformReady = false;
+    bool _rendererReady = false;
+    int _height = 0;
+    bool _open = false;
+    const std::vector<Node>* _deepest = nullptr;  // entries of the innermost open popup, last frame
+    std::vector<const Node*> _openRequests;       // popups to open in the next frame, outermost first
+    bool _closeRequest = false;
+    std::vector<unsigned> _chosen;
+};
+
+}  // namespace kit::desktop

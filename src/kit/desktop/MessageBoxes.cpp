@@ -1,0 +1,44 @@
+#include "kit/desktop/MessageBoxes.h"
+
+#include <cstdio>
+#include <string>
+
+#include "kit/desktop/Utf8.h"
+#include "platform/MessageBox.h"
+
+namespace kit::desktop {
+
+namespace {
+
+constexpr unsigned ICON_MASK = 0xF0;
+constexpr unsigned ICON_ERROR = 0x10;
+constexpr unsigned ICON_QUESTION = 0x20;
+constexpr unsigned ICON_WARNING = 0x30;
+constexpr unsigned ICON_INFORMATION = 0x40;
+
+Uint32 flagsOf(unsigned style) {
+    switch (style & ICON_MASK) {
+        case ICON_ERROR:
+            return SDL_MESSAGEBOX_ERROR;
+        case ICON_WARNING:
+            return SDL_MESSAGEBOX_WARNING;
+        case ICON_QUESTION:
+        case ICON_INFORMATION:
+            return SDL_MESSAGEBOX_INFORMATION;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int showMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style) {
+    const std::string utf8Text = toUtf8(text != nullptr ? text : L"");
+    const std::string utf8Caption = toUtf8(caption != nullptr ? caption : L"");
+    if (SDL_ShowSimpleMessageBox(flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent) != 0) {
+        std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
+    }
+    return platform::IDOK;
+}
+
+}  // namespace kit::desktop
