@@ -1,0 +1,77 @@
+#include "kit/desktop/GamePads.h"
+
+#include <gtest/gtest.h>
+
+namespace kit::desktop {
+namespace {
+
+TEST(GamePadsTest, ButtonsFollowTheBitOrderOfTheXInputWord) {
+    const struct {
+        SDL_GameControllerButton button;
+        int bit;
+    } cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, 0},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 2},    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 3},
+        {SDL_CONTROLLER_BUTTON_START, 4},        {SDL_CONTROLLER_BUTTON_BACK, 5},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, 6},    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 7},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 8}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 9},
+        {SDL_CONTROLLER_BUTTON_A, 12},           {SDL_CONTROLLER_BUTTON_B, 13},
+        {SDL_CONTROLLER_BUTTON_X, 14},           {SDL_CONTROLLER_BUTTON_Y, 15},
+        {SDL_CONTROLLER_BUTTON_GUIDE, -1},       {SDL_CONTROLLER_BUTTON_MISC1, -1},
+        {SDL_CONTROLLER_BUTTON_TOUCHPAD, -1},
+    };
+    for (const auto& c : cases) {
+        PadReading reading;
+        reading.buttons[c.button] = true;
+        const XInputState state = toXInputState(reading);
+        for (int bit = 0; bit < 16; ++bit) {
+            EXPECT_EQ(bit == c.bit ? 1 : 0, state.buttons[bit])
+                << SDL_GameControllerGetStringForButton(c.button) << ", bit " << bit;
+        }
+    }
+}
+
+TEST(GamePadsTest, TriggersScaleToBytesRoundingToTheNearest) {
+    const struct {
+        std::int16_t value;
+        int byte;
+    } cases[] = {{0, 0},       {64, 0},      {65, 1},      {128, 1}, {16383, 127},
+                 {16384, 128}, {32766, 255}, {32767, 255}, {-5, 0}};
+    for (const auto& c : cases) {
+        PadReading reading;
+        reading.axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT] = c.value;
+        reading.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] = c.value;
+        const XInputState state = toXInputState(reading);
+        EXPECT_EQ(c.byte, state.leftTrigger) << "from " << c.value;
+        EXPECT_EQ(c.byte, state.rightTrigger) << "from " << c.value;
+        EXPECT_EQ(c.byte, (c.value < 0 ? 0 : c.value * 255 + 16383) / 32767) << "the formula itself";
+    }
+}
+
+TEST(GamePadsTest, SticksKeepTheirValuesWithUpPositiveAsInXInput) {
+    PadReading reading;
+    reading.axes[SDL_CONTROLLER_AXIS_LEFTX] = -32768;
+    reading.axes[SDL_CONTROLLER_AXIS_LEFTY] = -32768;  // pushed fully up
+    reading.axes[SDL_CONTROLLER_AXIS_RIGHTX] = 32767;
+    reading.axes[SDL_CONTROLLER_AXIS_RIGHTY] = 1000;  // a little down
+    const XInputState state = toXInputState(reading);
+    EXPECT_EQ(-32768, state.thumbLX);
+    EXPECT_EQ(32767, state.thumbLY);
+    EXPECT_EQ(32767, state.thumbRX);
+    EXPECT_EQ(-1000, state.thumbRY);
+}
+
+TEST(GamePadsTest, WithoutAPadThereIsNothingToReadAndNothingToCount) {
+    GamePads pads;
+    XInputState state{};
+    EXPECT_EQ(0, pads.count());
+    EXPECT_EQ(-1, pads.readFirst(&state));
+    ASSERT_TRUE(pads.start());  // the dummy drivers of the test run have no pad
+    EXPECT_EQ(0, pads.count());
+    EXPECT_EQ(-1, pads.readFirst(&state));
+    EXPECT_EQ(-1, pads.readFirst(nullptr));
+    pads.stop();
+}
+
+}  // namespace
+}  // namespace kit::desktop
