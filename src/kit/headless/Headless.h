@@ -72,6 +72,9 @@ void setOtherInstanceRunning(bool running);  // initialize refuses when multiple
 // Run by every message box before it answers, as a user acting on the window while the box is shown
 // would (a hook may deliver menu commands through kit::core::deliverMenuCommand). Empty: none.
 void onMessageBox(std::function<void(const MessageBoxRecord&)> hook);
+// Run at the start of every frame, before the frame's script is delivered, with the frame's number: a
+// test may look at the program's state as the previous frame left it. Empty: none.
+void onFrame(std::function<void(int frame)> hook);
 
 // ---- the record ----------------------------------------------------------------------------------
 int framesRun();

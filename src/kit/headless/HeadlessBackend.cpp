@@ -50,6 +50,10 @@ bool pumpEvents() {
         return false;
     }
     ++s.frame;
+    if (s.frameHook) {
+        const std::function<void(int)> hook = s.frameHook;
+        hook(s.frame);
+    }
     s.devices.beginFrame();
     for (const headless::ScriptEvent& event : s.script.take(s.frame)) {
         headless::playEvent(event);

@@ -81,6 +81,10 @@ void onMessageBox(std::function<void(const MessageBoxRecord&)> hook) {
     headlessState().messageBoxHook = std::move(hook);
 }
 
+void onFrame(std::function<void(int frame)> hook) {
+    headlessState().frameHook = std::move(hook);
+}
+
 int framesRun() {
     return headlessState().frame;
 }

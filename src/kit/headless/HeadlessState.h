@@ -18,6 +18,7 @@ struct HeadlessState {
     PictureRecorder pictures;
     std::vector<MessageBoxRecord> messageBoxes;
     std::function<void(const MessageBoxRecord&)> messageBoxHook;
+    std::function<void(int)> frameHook;
     WindowRecord window;
     int windowOpenCount = 0;
     bool failClientResize = false;
