@@ -101,6 +101,8 @@ TEST_F(BasicBehaviorOperations, CheckLadderAppliesItsFourRulesInOrder) {
         {"1: down held for long", EMPTY, EMPTY, EMPTY, H, 0, 30, named, 9, 15.0, 4.0},
         {"2: down on solid ground before a ladder", H, H, H, S, 0, 1, named, 3, 0.5, 0.5},
         {"2: down on a floor without attribute", EMPTY, EMPTY, EMPTY, U, 0, 1, named, 3, 0.5, 0.5},
+        {"2: down before a ladder over empty space", H, H, H, EMPTY, 0, 1, named, 3, 0.5, 0.5},
+        {"2: down before a ladder over no attribute", H, H, H, U, 0, 1, named, 3, 0.5, 0.5},
         {"4: up on solid ground before a ladder", H, H, H, S, 1, 0, named, 9, 0.5, 4.0},
         {"3: up with the chest above the ladder's top", EMPTY, EMPTY, H, H, 1, 0, named, 3, 0.5, 0.5},
         {"3: up and down there", EMPTY, EMPTY, H, H, 1, 1, named, 3, 0.5, 0.5},

@@ -81,6 +81,20 @@ TEST(HoveringBehavior, AJumpReleasedInTheFirstAirborneFrameIsCutShort) {
     expectAirborne(rig.history, 1, 14, 40);
     testsupport::expectSpans(rig.history, {{15, 15, BEHAVIOR_LANDING, 4, 0.0, 0.37109375}});
     EXPECT_EQ(rig.history[14].position.y, ON_FLOOR.y);
+
+    // Released later: cut only while the speed just committed is still a rise faster than 2.125.
+    const struct {
+        int heldFrames;       // frames with the button held, the take-off included
+        double releaseFrame;  // the speed committed in the frame of the release
+        double afterRelease;  // and in the frame after it
+    } releases[] = {{11, -2.37109375, -1.0}, {12, -2.12109375, -1.87109375}};
+    for (const auto& r : releases) {
+        SCOPED_TRACE(r.heldFrames);
+        HeroRig later(FLOOR, ON_FLOOR);
+        later.frames(JUMP, r.heldFrames);
+        EXPECT_EQ(later.frame(NONE).moved.y, r.releaseFrame);
+        EXPECT_EQ(later.frame(NONE).moved.y, r.afterRelease);
+    }
 }
 
 TEST(HoveringBehavior, PressingJumpInTheLandingFrameJumpsAgainWhenThereIsRoom) {

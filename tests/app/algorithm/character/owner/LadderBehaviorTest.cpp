@@ -56,6 +56,30 @@ TEST(LadderBehavior, ClimbingUpShowsThirtyThreeAndThirtyFourThenThirtyFiveThenSt
     EXPECT_EQ(rig.history[131].position.y, ON_TOP.y) << "the ladder's top carries the hero";
 }
 
+// The step onto the top puts the bottom probe row on the top edge of the tile row that holds ys + 18:
+// the ladder's top tile for any ys a climb from below reaches (70.25 to 71 here), the row above it for
+// a hero placed lower in that tile.
+TEST(LadderBehavior, TheStepOntoTheTopLandsOnTheRowHoldingTheChestLine) {
+    const struct {
+        double ys;
+        double verticalSpeed;
+    } cases[] = {{70.25, -15.25}, {70.875, -15.875}, {62.5, -7.5},
+                 {62.0, -7.0},    {61.75, -22.75},   {56.0, -17.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ys);
+        HeroRig rig(LADDER, {AT_FOOT.x, c.ys, 0.0}, BEHAVIOR_LADDER);
+        testsupport::expectSpans({rig.frame(UP)}, {{1, 1, BEHAVIOR_STANDING, 100, 0.0, c.verticalSpeed}});
+        EXPECT_EQ(rig.history.back().verticalSpeed, c.verticalSpeed);
+        EXPECT_EQ(rig.history.back().facing, -1);
+    }
+
+    // With down held too, the room found below replaces the speed and the image of the step with a
+    // climbing step up (the head is above the ladder: 35); the state that the step set remains.
+    HeroRig both(LADDER, {AT_FOOT.x, 70.25, 0.0}, BEHAVIOR_LADDER);
+    testsupport::expectSpans({both.frame(UP | DOWN)}, {{1, 1, BEHAVIOR_STANDING, 35, 0.0, -0.75}});
+    EXPECT_EQ(both.history.back().facing, -1);
+}
+
 TEST(LadderBehavior, ClimbingDownFromTheTopStepsOffAtTheBottomFacingTheOtherWay) {
     HeroRig rig(LADDER, ON_TOP);
     rig.frames(DOWN, 132);
@@ -94,11 +118,13 @@ TEST(LadderBehavior, HangingStillKeepsTheImageWhileTheCountGoesOn) {
 TEST(LadderBehavior, JumpLetsGoOnlyWithoutUpOrDown) {
     HeroRig rig(LADDER, AT_FOOT);
     rig.frames(UP, 4);
-    rig.frames(UP | JUMP, 2);  // nothing special while up is held
+    rig.frames(UP | JUMP, 2);  // nothing special while up or down is held
+    rig.frame(DOWN | JUMP);
     const FrameRecord letGo = rig.frame(JUMP);
 
-    testsupport::expectSpans(
-        rig.history, {{5, 6, BEHAVIOR_LADDER, 33, 0.0, -0.75}, {7, 7, BEHAVIOR_HOVERING, 140, 0.0, 0.25}});
+    testsupport::expectSpans(rig.history, {{5, 6, BEHAVIOR_LADDER, 33, 0.0, -0.75},
+                                           {7, 7, BEHAVIOR_LADDER, 33, 0.0, 0.75},
+                                           {8, 8, BEHAVIOR_HOVERING, 140, 0.0, 0.25}});
     EXPECT_EQ(letGo.facing, -1);
     EXPECT_EQ(letGo.verticalSpeed, 0.25);
     EXPECT_EQ(rig.frame(JUMP).moved.y, 0.25) << "falling from rest";
