@@ -55,7 +55,7 @@ int setWindowClientSize(int width, int height);
 // The window shows the back buffer 1:1: the one rate offered is 1 (a vertical rate of 0 or less takes the
 // horizontal one); any other fails.
 int setWindowExtendRate(double horizontal, double vertical);
-int setWindowPosition(int x, int y);   // the client area's top left on the screen; default 0, 0
+int setWindowPosition(int x, int y);   // the window's place on the screen; default 0, 0
 int loadMenuResource(int resourceId);  // the menu registered under this id (platform/Menu.h); -1 when none
 int useMenu(int enabled);              // 1: initialize attaches the loaded menu (none loaded: no menu)
 // Default: the kit's own title "vx-lattice kit". After initialize it renames the window. Null fails.

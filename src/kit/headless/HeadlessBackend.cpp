@@ -33,9 +33,16 @@ bool openWindow(const WindowSettings& settings) {
     if (s.window.open || (s.otherInstanceRunning && !settings.allowMultipleInstances)) {
         return false;
     }
-    s.window = headless::WindowRecord{
-        true,       settings.title,     settings.clientWidth,      settings.clientHeight,   settings.x,
-        settings.y, settings.resizable, settings.runWhileInactive, settings.menu != nullptr};
+    headless::WindowRecord& window = s.window;
+    window.open = true;
+    window.title = settings.title;
+    window.clientWidth = settings.clientWidth;
+    window.clientHeight = settings.clientHeight;
+    window.x = settings.x;
+    window.y = settings.y;
+    window.resizable = settings.resizable;
+    window.runWhileInactive = settings.runWhileInactive;
+    window.hasMenu = settings.menu != nullptr;
     ++s.windowOpenCount;
     return true;
 }
