@@ -11,11 +11,6 @@ constexpr int DRAWABLE_KIND = 0;
 constexpr int EDITABLE_KIND = 1;
 }  // namespace
 
-ImageStore& ImageStore::instance() {
-    static ImageStore store;
-    return store;
-}
-
 ImageStore::ImageStore()
     : _drawables(DRAWABLE_KIND), _editables(EDITABLE_KIND), _background(INITIAL_BACKGROUND_COLOUR) {}
 
@@ -31,13 +26,6 @@ bool ImageStore::setTarget(int handle) {
         _target = handle;
     }
     return exists;
-}
-
-DrawableImage* ImageStore::target() {
-    if (_target == BACK_BUFFER) {
-        return _backBuffer.get();
-    }
-    return _target == NO_TARGET ? nullptr : _drawables.find(_target);
 }
 
 void ImageStore::reset() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "kit/Kit.h"
 #include "kit/core/DrawableImage.h"
 #include "kit/core/EditableImage.h"
 #include "kit/core/HandleTable.h"
@@ -15,7 +16,10 @@ public:
     static constexpr int NO_TARGET = -1;
     static constexpr int MAX_IMAGE_SIDE = 16384;
 
-    static ImageStore& instance();
+    static ImageStore& instance() {
+        static ImageStore store;
+        return store;
+    }
 
     HandleTable<DrawableImage>& drawables() { return _drawables; }
     HandleTable<EditableImage>& editables() { return _editables; }
@@ -26,7 +30,12 @@ public:
     // A drawable image's handle or BACK_BUFFER while there is one; false (target unchanged) otherwise.
     bool setTarget(int handle);
     // The current target, or null when there is none or its image was deleted.
-    DrawableImage* target();
+    DrawableImage* target() {
+        if (_target == BACK_BUFFER) {
+            return _backBuffer.get();
+        }
+        return _target == NO_TARGET ? nullptr : _drawables.find(_target);
+    }
 
     std::uint32_t background() const { return _background; }
     void setBackground(std::uint32_t colour) { _background = colour; }

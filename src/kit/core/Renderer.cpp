@@ -24,14 +24,53 @@ ClippedSpan clip(long long position, long long size, long long limit) {
     return {static_cast<int>(first), static_cast<int>(first - position), static_cast<int>(last - first)};
 }
 
-void copyRow(std::uint32_t* __restrict target, const std::uint32_t* __restrict source, int length,
-             bool sourceOpaque) {
-    if (sourceOpaque) {
+template <int PIXELS>
+void copyBlock(std::uint32_t* target, const std::uint32_t* source) {
+    std::memcpy(target, source, PIXELS * sizeof(std::uint32_t));
+}
+
+// Runs of a sprite's row are short and of every length, and a call of memcpy costs more than copying
+// them. Copies of a fixed size compile to a few vector moves, so a length between two sizes is copied
+// as two overlapping blocks of the smaller one.
+[[gnu::always_inline]] inline void copyPixels(std::uint32_t* target, const std::uint32_t* source,
+                                              int length) {
+    if (length >= 64) {
         std::memcpy(target, source, static_cast<std::size_t>(length) * sizeof(std::uint32_t));
-        return;
+    } else if (length >= 16) {
+        if (length >= 32) {
+            copyBlock<32>(target, source);
+            copyBlock<32>(target + length - 32, source + length - 32);
+        } else {
+            copyBlock<16>(target, source);
+            copyBlock<16>(target + length - 16, source + length - 16);
+        }
+    } else if (length >= 4) {
+        if (length >= 8) {
+            copyBlock<8>(target, source);
+            copyBlock<8>(target + length - 8, source + length - 8);
+        } else {
+            copyBlock<4>(target, source);
+            copyBlock<4>(target + length - 4, source + length - 4);
+        }
+    } else if (length > 0) {
+        target[0] = source[0];
+        target[length / 2] = source[length / 2];
+        target[length - 1] = source[length - 1];
     }
+}
+
+void copyForcingAlpha(std::uint32_t* __restrict target, const std::uint32_t* __restrict source, int length) {
     for (int i = 0; i < length; ++i) {
         target[i] = source[i] | OPAQUE_ALPHA;
+    }
+}
+
+// Rows of the sheets' usual cell widths: the width known when compiling makes each row a few moves.
+template <int WIDTH>
+void copyRowsOf(std::uint32_t* target, std::size_t targetStride, const std::uint32_t* source,
+                std::size_t sourceStride, int rows) {
+    for (int i = 0; i < rows; ++i, target += targetStride, source += sourceStride) {
+        std::memcpy(target, source, WIDTH * sizeof(std::uint32_t));
     }
 }
 
@@ -107,9 +146,61 @@ void drawOpaque(Surface& target, int x, int y, const DrawableImage& image) {
     if (columns.length == 0 || rows.length == 0) {
         return;
     }
-    for (int i = 0; i < rows.length; ++i) {
-        copyRow(target.row(rows.target + i) + columns.target, source.row(rows.source + i) + columns.source,
-                columns.length, image.allOpaque());
+    // Row starts and strides in locals: the copies cannot be taken to change them, so nothing is reloaded.
+    std::uint32_t* to = target.row(rows.target) + columns.target;
+    const std::uint32_t* from = source.row(rows.source) + columns.source;
+    std::size_t targetStride = static_cast<std::size_t>(target.width());
+    std::size_t sourceStride = static_cast<std::size_t>(source.width());
+    if (!image.allOpaque()) {
+        for (int i = 0; i < rows.length; ++i, to += targetStride, from += sourceStride) {
+            copyForcingAlpha(to, from, columns.length);
+        }
+        return;
+    }
+    switch (columns.length) {
+        case 8:
+            copyRowsOf<8>(to, targetStride, from, sourceStride, rows.length);
+            break;
+        case 16:
+            copyRowsOf<16>(to, targetStride, from, sourceStride, rows.length);
+            break;
+        case 32:
+            copyRowsOf<32>(to, targetStride, from, sourceStride, rows.length);
+            break;
+        default:
+            for (int i = 0; i < rows.length; ++i, to += targetStride, from += sourceStride) {
+                copyPixels(to, from, columns.length);
+            }
+    }
+}
+
+// The runs of the visible rows; only when the image is cut at the left or right edge (CLIPPED) does
+// each run need cutting to the visible columns.
+template <bool CLIPPED>
+void drawRuns(const TransparencyRuns& runs, std::uint32_t* to, std::size_t targetStride,
+              const std::uint32_t* from, std::size_t sourceStride, int firstRow, int endRow, int visibleFirst,
+              int visibleEnd) {
+    // Everything the loop reads in locals: the copies cannot be taken to change them, so nothing is reloaded.
+    const TransparencyRuns::Run* const all = runs.runs();
+    const std::size_t* const rowStarts = runs.rowStarts();
+    for (int y = firstRow; y < endRow; ++y, to += targetStride, from += sourceStride) {
+        const TransparencyRuns::Run* const last = all + rowStarts[y + 1];
+        for (const TransparencyRuns::Run* run = all + rowStarts[y]; run != last; ++run) {
+            int first = run->x;
+            int end = run->x + run->length;
+            if (CLIPPED) {
+                first = std::max(first, visibleFirst);
+                end = std::min(end, visibleEnd);
+                if (end <= first) {
+                    continue;
+                }
+            }
+            if (run->opaque) {
+                copyPixels(to + (first - visibleFirst), from + first, end - first);
+            } else {
+                blendRow(to + (first - visibleFirst), from + first, end - first);
+            }
+        }
     }
 }
 
@@ -120,26 +211,18 @@ void drawTransparent(Surface& target, int x, int y, const DrawableImage& image) 
     if (columns.length == 0 || rows.length == 0) {
         return;
     }
-    const TransparencyRuns& runs = image.runs();
-    int visibleFirst = columns.source;
+    std::uint32_t* to = target.row(rows.target) + columns.target;
+    const std::uint32_t* from = source.row(rows.source);
+    auto targetStride = static_cast<std::size_t>(target.width());
+    auto sourceStride = static_cast<std::size_t>(source.width());
+    int endRow = rows.source + rows.length;
     int visibleEnd = columns.source + columns.length;
-    for (int i = 0; i < rows.length; ++i) {
-        int sourceY = rows.source + i;
-        std::uint32_t* targetRow = target.row(rows.target + i) + columns.target;
-        const std::uint32_t* sourceRow = source.row(sourceY);
-        for (const auto* run = runs.begin(sourceY); run != runs.end(sourceY); ++run) {
-            int first = std::max(run->x, visibleFirst);
-            int end = std::min(run->x + run->length, visibleEnd);
-            if (end <= first) {
-                continue;
-            }
-            std::uint32_t* to = targetRow + (first - visibleFirst);
-            if (run->opaque) {
-                std::memcpy(to, sourceRow + first, static_cast<std::size_t>(end - first) * 4);
-            } else {
-                blendRow(to, sourceRow + first, end - first);
-            }
-        }
+    if (columns.length == source.width()) {
+        drawRuns<false>(image.runs(), to, targetStride, from, sourceStride, rows.source, endRow, 0,
+                        visibleEnd);
+    } else {
+        drawRuns<true>(image.runs(), to, targetStride, from, sourceStride, rows.source, endRow,
+                       columns.source, visibleEnd);
     }
 }
 

@@ -18,9 +18,10 @@ public:
 
     explicit TransparencyRuns(const Surface& image);
 
-    // The runs of row y, left to right.
-    const Run* begin(int y) const { return _runs.data() + _rowStart[y]; }
-    const Run* end(int y) const { return _runs.data() + _rowStart[y + 1]; }
+    // Every run, row after row, left to right in each row.
+    const Run* runs() const { return _runs.data(); }
+    // Where each row's runs start in runs(), and after the last row where they end.
+    const std::size_t* rowStarts() const { return _rowStart.data(); }
 
 private:
     std::vector<Run> _runs;

@@ -103,6 +103,37 @@ TEST(DrawingTest, DrawsOpaqueAndTransparentImagesClippedAtEveryEdge) {
     }
 }
 
+TEST(DrawingTest, CopiesRowsAndRunsOfEveryLength) {
+    // Row 0 is opaque across; row 1 is one run between two transparent pixels. Every pixel differs.
+    for (int width = 1; width <= 140; ++width) {
+        kit::core::Surface pixels(width, 2);
+        for (int x = 0; x < width; ++x) {
+            pixels.row(0)[x] = 0xFF000000u | static_cast<std::uint32_t>(x + 1);
+            bool edge = x == 0 || x == width - 1;
+            pixels.row(1)[x] = (edge ? 0x00000000u : 0xFF000000u) | static_cast<std::uint32_t>(0x10000 + x);
+        }
+        int image = kittest::drawableOf(pixels);
+        for (int at : {1, -1, -(width / 2)}) {
+            for (bool transparent : {false, true}) {
+                int target = blackTarget(width + 2, 2);
+                ASSERT_EQ(0, kit::drawImage(at, 0, image, transparent ? 1 : 0));
+                for (int y = 0; y < 2; ++y) {
+                    for (int x = 0; x < width + 2; ++x) {
+                        int sx = x - at;
+                        std::uint32_t expected = BLACK;
+                        if (sx >= 0 && sx < width && (!transparent || (pixels.pixel(sx, y) >> 24) != 0)) {
+                            expected = pixels.pixel(sx, y) | 0xFF000000u;
+                        }
+                        ASSERT_EQ(expected, kittest::pixelOf(target, x, y))
+                            << "width " << width << " at " << at << (transparent ? " transparent" : " opaque")
+                            << ", pixel (" << x << ", " << y << ")";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(DrawingTest, TransparentDrawBlendsPartialAlphaAndKeepsTargetOpaque) {
     struct Case {
         std::uint32_t source;

@@ -18,6 +18,10 @@ int drawableOf(const Picture& picture, const Legend& legend) {
             pixels.row(y)[x] = legend.at(picture[y][x]);
         }
     }
+    return drawableOf(std::move(pixels));
+}
+
+int drawableOf(kit::core::Surface pixels) {
     return ImageStore::instance().drawables().add(
         std::make_unique<DrawableImage>(DrawableImage::withScannedAlpha(std::move(pixels))));
 }

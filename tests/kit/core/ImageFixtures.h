@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/core/PngFile.h"
+#include "kit/core/Surface.h"
 
 namespace kittest {
 
@@ -15,6 +16,7 @@ using Picture = std::vector<std::string>;      // rows, top to bottom
 
 // A drawable image with exactly these pixels, put straight into the kit's table; its handle.
 int drawableOf(const Picture& picture, const Legend& legend);
+int drawableOf(kit::core::Surface pixels);
 // The pixels of a drawable image (or of the back buffer for kit::BACK_BUFFER) as characters of the
 // legend; a colour that the legend lacks reads '?'.
 Picture pictureOf(int handle, const Legend& legend);
