@@ -1,6 +1,12 @@
 #include "BenchScene.h"
 
+#include <algorithm>
+
 namespace bench {
+
+double fastest(const std::vector<double>& times) {
+    return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
+}
 
 std::vector<std::uint32_t> tilePixels(int n) {
     std::vector<std::uint32_t> pixels;

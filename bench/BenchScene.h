@@ -15,6 +15,9 @@ constexpr int SCALE = 4;
 constexpr int SPRITE_X = 101;  // not aligned to anything
 constexpr int SPRITE_Y = 77;
 
+// The fastest of the repetitions: on a shared machine the other runs measure the other work too.
+double fastest(const std::vector<double>& times);
+
 // Tile n's pixels, 0xAARRGGBB, all opaque, row by row.
 std::vector<std::uint32_t> tilePixels(int n);
 // The sprite: an opaque disc with a few colours, its corners of alpha 0.

@@ -30,7 +30,7 @@ void BM_FrameMemcpy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FrameMemcpy);
+BENCHMARK(BM_FrameMemcpy)->ComputeStatistics("min", bench::fastest);
 
 void BM_KitTileScreen(benchmark::State& state) {
     kit::core::resetImageState();
@@ -50,7 +50,7 @@ void BM_KitTileScreen(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_KitTileScreen);
+BENCHMARK(BM_KitTileScreen)->ComputeStatistics("min", bench::fastest);
 
 void BM_KitTransparentSprite(benchmark::State& state) {
     kit::core::resetImageState();
@@ -62,7 +62,7 @@ void BM_KitTransparentSprite(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_KitTransparentSprite);
+BENCHMARK(BM_KitTransparentSprite)->ComputeStatistics("min", bench::fastest);
 
 void BM_KitStretch4x(benchmark::State& state) {
     kit::core::resetImageState();
@@ -77,7 +77,7 @@ void BM_KitStretch4x(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_KitStretch4x);
+BENCHMARK(BM_KitStretch4x)->ComputeStatistics("min", bench::fastest);
 
 }  // namespace
 

@@ -50,7 +50,7 @@ void BM_SdlTileScreen(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SdlTileScreen);
+BENCHMARK(BM_SdlTileScreen)->ComputeStatistics("min", bench::fastest);
 
 void BM_SdlTransparentSprite(benchmark::State& state) {
     std::vector<std::uint32_t> pixels = bench::spritePixels();
@@ -67,7 +67,7 @@ void BM_SdlTransparentSprite(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SdlTransparentSprite);
+BENCHMARK(BM_SdlTransparentSprite)->ComputeStatistics("min", bench::fastest);
 
 void BM_SdlStretch4x(benchmark::State& state) {
     Surface screen = surfaceOf(bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT);
@@ -78,7 +78,7 @@ void BM_SdlStretch4x(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SdlStretch4x);
+BENCHMARK(BM_SdlStretch4x)->ComputeStatistics("min", bench::fastest);
 
 }  // namespace
 #endif
