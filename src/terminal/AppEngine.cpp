@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/components/StepResult.h"
+#include "app/sequence/MainSequence.h"
 #include "app/sequence/TestSequence.h"
 #include "kit/Kit.h"
 #include "platform/Machine.h"
@@ -163,8 +164,8 @@ void AppEngine::LoopBody::operator()() const {
     }
 }
 
-// The main and develop runs are not part of this program yet: their start ends at once, with no
-// sequence made and nothing drawn for them.
+// The develop run is not part of this program yet: its start ends at once, with no sequence made and
+// nothing drawn for it.
 void AppEngine::switchSequence() {
     if (_sequencer) {
         if (_mode == MODE_STOP) {
@@ -174,11 +175,14 @@ void AppEngine::switchSequence() {
         return;
     }
     switch (_mode) {
+        case MODE_MAIN:
+            _sequencer = std::make_unique<app::sequence::MainSequence>();
+            kit::setBackgroundColour(255, 255, 255, 0);
+            break;
         case MODE_TEST:
             _sequencer = std::make_unique<app::sequence::TestSequence>();
             kit::setBackgroundColour(39, 27, 143, 0);
             break;
-        case MODE_MAIN:
         case MODE_DEVELOP:
             _mode = MODE_STOP;
             break;

@@ -136,6 +136,10 @@ struct EnvCase {
     bool runWhileInactive;
 };
 
+void PrintTo(const EnvCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class EnvScenarioTest : public StartUpScenarioTest, public ::testing::WithParamInterface<EnvCase> {};
 
 TEST_P(EnvScenarioTest, TitleAndRunningWhileInactiveComeFromTheSettingsFile) {

@@ -169,6 +169,10 @@ struct DriverCase {
     bool testStart;
 };
 
+void PrintTo(const DriverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TestDriverSetting : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(TestDriverSetting, DecidesWhetherEveryStartIsATestStart) {
