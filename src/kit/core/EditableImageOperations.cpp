@@ -66,6 +66,9 @@ int cutEditableImage(int image, int total, int across, int down, int width, int 
         !cellsFit(*editable, total, across, down, width, height)) {
         return -1;
     }
+    if (static_cast<std::size_t>(total) > store.drawables().capacity() - store.drawables().size()) {
+        return -1;
+    }
     std::vector<int> made;
     made.reserve(static_cast<std::size_t>(total));
     for (int n = 0; n < total; ++n) {

@@ -39,6 +39,9 @@ public:
     }
 
     std::size_t size() const { return _size; }  // items held
+    static constexpr std::size_t capacity() {
+        return std::size_t{SLOT_MASK} + 1;
+    }  // items it can hold at once
 
     T* find(int handle) const {
         const Slot* slot = slotOf(handle);

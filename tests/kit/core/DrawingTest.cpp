@@ -6,6 +6,7 @@
 #include "kit/Kit.h"
 #include "kit/core/ImageFixtures.h"
 #include "kit/core/ImageState.h"
+#include "kit/headless/Headless.h"
 
 namespace {
 
@@ -326,6 +327,39 @@ TEST(DrawingTest, TheBackBufferIsATargetOnlyWhileItExists) {
     EXPECT_EQ(-1, kit::setDrawTarget(image)) << "end forgets every image";
     int next = kit::makeDrawableImage(1, 1, 0);
     EXPECT_NE(image, next) << "a handle from before the reset never names a new image";
+}
+
+// The host's frame: clear the off-screen image, stretch it by 2 onto the back buffer, flip.
+kit::headless::Picture presentIdleFrame() {
+    int offscreen = kit::makeDrawableImage(256, 240, 0);
+    EXPECT_EQ(0, kit::setDrawTarget(offscreen));
+    EXPECT_EQ(0, kit::clearDrawTarget());
+    EXPECT_EQ(0, kit::drawBox(255, 239, 256, 240, kit::colourOf(255, 255, 255), 1));
+    EXPECT_EQ(0, kit::setDrawTarget(kit::BACK_BUFFER));
+    EXPECT_EQ(0, kit::drawStretched(0, 0, 512, 480, offscreen, 0));
+    EXPECT_EQ(0, kit::flip());
+    return kit::headless::lastPicture();
+}
+
+TEST(DrawingTest, AnIdleFrameShowsTheInitialBackgroundColourScaledToTheWindow) {
+    kit::headless::reset();
+    ASSERT_EQ(0, kit::setScreenMode(1024, 960, 16, 60));
+    ASSERT_EQ(0, kit::setWindowClientSize(512, 480));
+    ASSERT_EQ(0, kit::initialize());
+    kit::headless::Picture picture = presentIdleFrame();
+    ASSERT_EQ(512, picture.width);
+    ASSERT_EQ(480, picture.height);
+    EXPECT_EQ(kit::INITIAL_BACKGROUND_COLOUR, picture.at(0, 0));
+    EXPECT_EQ(kit::INITIAL_BACKGROUND_COLOUR, picture.at(509, 477));
+    EXPECT_EQ(0xFFFFFFu, picture.at(510, 478)) << "the last pixel of the image, scaled by 2";
+    EXPECT_EQ(0xFFFFFFu, picture.at(511, 479));
+
+    // end() forgets the background colour as well.
+    ASSERT_EQ(0, kit::setBackgroundColour(0, 0, 0, 0));
+    ASSERT_EQ(0, kit::end());
+    ASSERT_EQ(0, kit::initialize());
+    EXPECT_EQ(kit::INITIAL_BACKGROUND_COLOUR, presentIdleFrame().at(100, 100));
+    kit::end();
 }
 
 }  // namespace
