@@ -114,6 +114,7 @@ TEST_F(JoypadTesterScenarioTest, APadButtonCountsUpWhileHeldAndDropsToZero) {
     headless::setPadState(1, padWith(-1));
     headless::pressKey(2, KEY_F1);
     headless::setPadState(4, padWith(12));  // A: line 12, held 1 in frame 4, 2 in frame 5
+    headless::pressKey(5, KEY_F1);          // a start while the tester runs changes nothing
     headless::setPadState(6, padWith(-1));
     headless::closeWindow(7);
 
