@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/components/StepResult.h"
+#include "app/sequence/DevelopSequence.h"
 #include "app/sequence/MainSequence.h"
 #include "app/sequence/TestSequence.h"
 #include "kit/Kit.h"
@@ -164,8 +165,6 @@ void AppEngine::LoopBody::operator()() const {
     }
 }
 
-// The develop run is not part of this program yet: its start ends at once, with no sequence made and
-// nothing drawn for it.
 void AppEngine::switchSequence() {
     if (_sequencer) {
         if (_mode == MODE_STOP) {
@@ -184,7 +183,8 @@ void AppEngine::switchSequence() {
             kit::setBackgroundColour(39, 27, 143, 0);
             break;
         case MODE_DEVELOP:
-            _mode = MODE_STOP;
+            _sequencer = std::make_unique<app::sequence::DevelopSequence>();
+            kit::setBackgroundColour(117, 117, 117, 0);
             break;
         default:
             break;

@@ -40,19 +40,6 @@ TEST_F(RunModeScenarioTest, AMainRunWhoseCheckFailsEndsInTheNextFrame) {
     EXPECT_TRUE(headless::messageBoxes().empty());
 }
 
-// The demo stage is not part of the program yet: its start runs nothing and draws nothing.
-TEST_F(RunModeScenarioTest, ADevelopStartRunsNothingYet) {
-    testsupport::TestDirectory dir;
-    headless::pressKey(2, KEY_F1, false, false, true);
-    headless::closeWindow(4);
-
-    EXPECT_EQ(0, testsupport::runProgram());
-
-    for (int frame = 1; frame <= 3; ++frame) {
-        EXPECT_EQ(kit::INITIAL_BACKGROUND_COLOUR, colourOfFrame(frame)) << "frame " << frame;
-    }
-}
-
 TEST_F(RunModeScenarioTest, AnErrorTrappedInTheLoopIsShownLoggedAndEndsWithExitCodeOne) {
     testsupport::TestDirectory dir(false);
     // A link that points at itself: the launch check's existence test fails with an error, not "absent".
