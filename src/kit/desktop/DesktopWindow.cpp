@@ -139,6 +139,7 @@ bool DesktopWindow::present(const core::Surface& backBuffer, int clientWidth, in
     waitUntil(_pacer.nextDueTick(SDL_GetPerformanceCounter()));
     SDL_RenderPresent(_renderer);
     _lastDrawnTick = SDL_GetPerformanceCounter();
+    _redrawWanted = false;
     _presentedSincePump = true;
     if (!_firstFramePresented) {
         _firstFramePresented = true;
@@ -244,11 +245,7 @@ void DesktopWindow::waitWhileIdle() {
     if (SDL_WaitEventTimeout(&event, IDLE_WAIT_MS) != 0) {
         handleEvent(event);
     }
-    if (redrawDue()) {
-        drawFrame();
-        SDL_RenderPresent(_renderer);
-        _lastDrawnTick = SDL_GetPerformanceCounter();
-    }
+    redrawIfDue();
 }
 
 void DesktopWindow::holdWhileInactive() {
@@ -257,21 +254,29 @@ void DesktopWindow::holdWhileInactive() {
         if (SDL_WaitEventTimeout(&event, static_cast<int>(1000 / FramePacer::DEFAULT_RATE)) != 0) {
             handleEvent(event);
         }
-        if (!_minimised && redrawDue()) {
-            drawFrame();
-            SDL_RenderPresent(_renderer);
-            _lastDrawnTick = SDL_GetPerformanceCounter();
+        if (!_minimised) {
+            redrawIfDue();
         }
         deliverMenuChoices();
     }
     _closeDelivered = false;
 }
 
-bool DesktopWindow::redrawDue() const {
-    return SDL_GetPerformanceCounter() - _lastDrawnTick >= _pacer.ticksPerFrame();
+// Between presented frames the last picture is drawn again only when something may have changed it:
+// input for the menu bar, an open menu, or the window system's request.
+void DesktopWindow::redrawIfDue() {
+    const bool wanted = _redrawWanted || (_menuBar && _menuBar->isOpen());
+    if (!wanted || SDL_GetPerformanceCounter() - _lastDrawnTick < _pacer.ticksPerFrame()) {
+        return;
+    }
+    drawFrame();
+    SDL_RenderPresent(_renderer);
+    _lastDrawnTick = SDL_GetPerformanceCounter();
+    _redrawWanted = false;
 }
 
 void DesktopWindow::handleEvent(const SDL_Event& event) {
+    _redrawWanted = true;
     if (_pads.handleEvent(event)) {
         return;
     }
@@ -348,6 +353,7 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             _lastDrawnTick = 0;  // draw again at the next chance
+            _redrawWanted = true;
             break;
         default:
             break;

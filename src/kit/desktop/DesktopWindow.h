@@ -6,7 +6,8 @@
 // Idle and inactive windows:
 // - A pump that follows a pump with no present in between waits up to IDLE_WAIT_MS for input, so a loop
 //   that presents nothing (a paused game) does not spin a core. While no frame is presented the last
-//   picture is drawn again once per frame period, so the menu bar still answers.
+//   picture is drawn again, at most once per frame period, when input or an open menu may change the
+//   menu bar, so the bar still answers.
 // - Inactive means the window lost the keyboard focus or was minimised. Unless the program runs while
 //   inactive, the pump then holds the program (as a desktop game kit does) and only redraws and answers
 //   the menu and the close button until the window is active again. Pads report in the background only
@@ -26,7 +27,7 @@ namespace kit::desktop {
 
 class DesktopWindow {
 public:
-    static constexpr int IDLE_WAIT_MS = 1;
+    static constexpr int IDLE_WAIT_MS = 4;
 
     // Null when SDL, the window or its renderer cannot be had.
     static std::unique_ptr<DesktopWindow> open(const backend::WindowSettings& settings);
@@ -58,7 +59,7 @@ private:
     void handleKeyDown(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void deliverMenuChoices();
-    bool redrawDue() const;
+    void redrawIfDue();
     void reportFirstFrame() const;
 
     bool _runWhileInactive;
@@ -72,6 +73,7 @@ private:
     GamePads _pads;
     FramePacer _pacer;
     std::uint64_t _lastDrawnTick = 0;
+    bool _redrawWanted = false;
     bool _presentedSincePump = true;
     bool _hasFocus = true;
     bool _minimised = false;
