@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the desktop program as a user would, on a private Xvfb display: starts it, checks its window
-# (client size, menu bar), presses F1, Shift+F1 and Ctrl+R, changes the scale through the menu with
-# its access keys, makes sure a second copy is refused, closes it with Alt+F4 and checks the exit code.
+# (client size, menu bar), presses F1, Shift+F1 and Ctrl+R (which start the credits, then the demo stage),
+# holds D to walk the hero, changes the scale through the menu with its access keys, makes sure a
+# second copy is refused, closes it with Alt+F4 and checks the exit code.
 # Every wait is a poll with a deadline.
 #   tests/desktop/smoke.sh BUILD_DIR
 #   SMOKE_SCREENSHOT=docs/screenshot-menu.png tests/desktop/smoke.sh BUILD_DIR   also takes the screenshot
@@ -112,9 +113,26 @@ xdotool key F1
 picture_changed() { "$xshot" "$window" "$work/now.png" && ! cmp -s "$work/idle.png" "$work/now.png"; }
 poll 10 picture_changed || fail "F1 did not start a run: the window kept its idle picture"
 echo "F1 started a run"
+# Shift+F1 asks for the demo stage while the credits run; Ctrl+R resets the run into it. The credits
+# and the idle window are dark where the stage shows its sky.
 xdotool key shift+F1 ctrl+r
-kill -0 "$game_pid" 2>/dev/null || fail "the program ended after Shift+F1 and Ctrl+R"
-echo "Shift+F1 and Ctrl+R delivered"
+stage_shown() { local sky; sky=$(pixel 256 $((bar + 80))) && [ "$sky" != "000000" ] && [ "$sky" != "$idle" ]; }
+poll 10 stage_shown || fail "Shift+F1 then Ctrl+R did not start the demo stage (sky pixel $(pixel 256 $((bar + 80))))"
+echo "Shift+F1 and Ctrl+R started the demo stage"
+
+# The game reads the keyboard's state: holding D walks the hero to the right once the stage is still.
+stage_still() {
+  "$xshot" "$window" "$work/before.png" && sleep 0.2 && "$xshot" "$window" "$work/now.png" &&
+    cmp -s "$work/before.png" "$work/now.png"
+}
+poll 10 stage_still || fail "the demo stage never came to rest"
+xdotool keydown d
+hero_moved() { "$xshot" "$window" "$work/now.png" && ! cmp -s "$work/before.png" "$work/now.png"; }
+moved=0
+poll 10 hero_moved || moved=$?
+xdotool keyup d
+[ "$moved" -eq 0 ] || fail "holding D changed nothing on the stage"
+echo "holding D moved the hero"
 
 # ---- the menu by its access keys: エンジン (&E) / 解像度 (&R) / 1x (&1), then back to 2x (&2)
 xdotool key alt+e r 1
