@@ -10,11 +10,4 @@ DrawableImage DrawableImage::withScannedAlpha(Surface pixels) {
     return DrawableImage(std::move(pixels), allOpaque);
 }
 
-const TransparencyRuns& DrawableImage::runs() const {
-    if (!_runs) {
-        _runs = std::make_unique<TransparencyRuns>(_pixels);
-    }
-    return *_runs;
-}
-
 }  // namespace kit::core

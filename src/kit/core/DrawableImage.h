@@ -17,7 +17,12 @@ public:
 
     const Surface& pixels() const { return _pixels; }
     bool allOpaque() const { return _allOpaque; }
-    const TransparencyRuns& runs() const;
+    const TransparencyRuns& runs() const {
+        if (!_runs) {
+            _runs = std::make_unique<TransparencyRuns>(_pixels);
+        }
+        return *_runs;
+    }
 
     // For drawing into the image: forgets what was derived from the old pixels.
     Surface& pixelsToChange() {

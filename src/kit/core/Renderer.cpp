@@ -31,18 +31,21 @@ void copyBlock(std::uint32_t* target, const std::uint32_t* source) {
 
 // Runs of a sprite's row are short and of every length, and a call of memcpy costs more than copying
 // them. Copies of a fixed size compile to a few vector moves, so a length between two sizes is copied
-// as two overlapping blocks of the smaller one.
+// as two blocks that overlap where they must.
 [[gnu::always_inline]] inline void copyPixels(std::uint32_t* target, const std::uint32_t* source,
                                               int length) {
     if (length >= 64) {
         std::memcpy(target, source, static_cast<std::size_t>(length) * sizeof(std::uint32_t));
+    } else if (length >= 32) {
+        copyBlock<32>(target, source);
+        copyBlock<32>(target + length - 32, source + length - 32);
     } else if (length >= 16) {
-        if (length >= 32) {
-            copyBlock<32>(target, source);
-            copyBlock<32>(target + length - 32, source + length - 32);
-        } else {
-            copyBlock<16>(target, source);
+        // The rest after the first 16 pixels from the end, in the smallest block that covers it.
+        copyBlock<16>(target, source);
+        if (length > 24) {
             copyBlock<16>(target + length - 16, source + length - 16);
+        } else if (length > 16) {
+            copyBlock<8>(target + length - 8, source + length - 8);
         }
     } else if (length >= 4) {
         if (length >= 8) {
