@@ -109,7 +109,7 @@ std::vector<std::uint32_t> presentedStagePicture(int frame) {
 }
 
 void savePictureIfAsked(int frame, const std::string& name) {
-    const char* folder = std::getenv("VX_SAVE_PICTURES");
+    const char* folder = std::getenv("VX_STAGE_PICTURES");
     const auto picture = kit::headless::pictureOfFrame(frame);
     if (folder != nullptr && picture) {
         picture->savePng((std::filesystem::path(folder) / (name + ".png")).string());

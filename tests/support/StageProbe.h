@@ -37,7 +37,7 @@ std::vector<std::uint32_t> stagePicture(const StageState& state);
 // block), 0x00RRGGBB row by row; throws when the frame kept no pixels.
 std::vector<std::uint32_t> presentedStagePicture(int frame);
 
-// Saves a presented picture under the folder named by the environment variable VX_SAVE_PICTURES, when
+// Saves a presented picture under the folder named by the environment variable VX_STAGE_PICTURES, when
 // it is set; the documentation's pictures are made this way.
 void savePictureIfAsked(int frame, const std::string& name);
 
