@@ -2,7 +2,6 @@
 // A model whose state a test sets directly, for the registry, the overlays and the stage frame. It
 // records what it was handed and how often it was asked where it stands.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>

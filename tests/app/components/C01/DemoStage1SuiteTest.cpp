@@ -145,6 +145,23 @@ TEST_F(DemoStage1SuiteTest, AFailedJoystickReadLeavesLastFramesCountsInTheContex
     }
 }
 
+TEST_F(DemoStage1SuiteTest, DeletingTheStageDestroysTheHeroAndReleasesTheRegistry) {
+    std::weak_ptr<algorithm::interfaces::IModelSupply> hero;
+    std::weak_ptr<raw::ObjectDealer> dealer;
+    {
+        ActionDemoStage1 running;
+        kit::processMessages();
+        running.step(&context);
+        auto* suite = dynamic_cast<DemoStage1Suite*>(running.phase());
+        ASSERT_NE(nullptr, suite);
+        ASSERT_TRUE(runFrame(*suite));
+        hero = suite->controller()._substances[0];
+        dealer = running.sharedResource()->dealer;
+    }
+    EXPECT_TRUE(hero.expired()) << "the route empties the registry when it goes";
+    EXPECT_TRUE(dealer.expired()) << "no camera or registry keeps the stage's resources alive";
+}
+
 TEST_F(DemoStage1SuiteTest, AStageWithoutItsMapFailsItsFirstFrame) {
     auto resources = std::make_shared<SharedResource>();
     DemoStage1Suite suite(resources);
