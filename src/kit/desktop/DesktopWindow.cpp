@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -45,6 +46,21 @@ void setHints(const backend::WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, settings.runWhileInactive ? "1" : "0");
+}
+
+// Without a display SDL falls back to a video driver that shows nothing, and the program would run
+// unseen. Such a driver is taken only when asked for by name (the tests ask for "dummy").
+bool onAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "vx-lattice: no display to open the window on (DISPLAY=%s)\n",
+                     display != nullptr ? display : "unset");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -88,6 +104,9 @@ bool DesktopWindow::create(const backend::WindowSettings& settings) {
         return false;
     }
     _sdlStarted = true;
+    if (!onAScreen()) {
+        return false;
+    }
     const Uint32 flags = SDL_WINDOW_HIDDEN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     _window = SDL_CreateWindow(toUtf8(settings.title).c_str(), settings.x, settings.y, settings.clientWidth,
                                settings.clientHeight, flags);

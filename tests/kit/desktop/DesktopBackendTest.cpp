@@ -91,6 +91,15 @@ TEST_F(DesktopBackendTest, AWindowOfNoSizeIsRefused) {
     EXPECT_FALSE(openWindow(settings));
 }
 
+TEST_F(DesktopBackendTest, WithoutADisplayNoWindowOpensRatherThanAnUnseenOne) {
+    ::unsetenv("SDL_VIDEODRIVER");  // SDL would fall back to its offscreen driver
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(openWindow(WindowSettings{}));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no display"));
+}
+
 TEST_F(DesktopBackendTest, WithoutADisplayAMessageBoxGoesToStandardErrorAndAnswersOk) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
