@@ -2,7 +2,8 @@
 # Plays the desktop program as a user would, on a private Xvfb display: starts it, checks its window
 # (client size, menu bar), presses F1, Shift+F1 and Ctrl+R (which start the credits, then the demo stage),
 # holds D to walk the hero, changes the scale through the menu with its access keys, makes sure a
-# second copy is refused, closes it with Alt+F4 and checks the exit code.
+# second copy is refused, closes it with Alt+F4 and checks the exit code; then starts it with "debug",
+# answers its message box and quits it from the menu.
 # Every wait is a poll with a deadline.
 #   tests/desktop/smoke.sh BUILD_DIR
 #   SMOKE_SCREENSHOT=docs/screenshot-menu.png tests/desktop/smoke.sh BUILD_DIR   also takes the screenshot
@@ -65,8 +66,11 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # ---- the program in a working folder of its own, with the assets linked in
 mkdir "$work/game"
 ln -s "$source_dir/assets" "$work/game/assets"
-(cd "$work/game" && exec "$program" >stdout 2>stderr) &
-game_pid=$!
+start_program() {
+  (cd "$work/game" && exec "$program" "$@" >stdout 2>stderr) &
+  game_pid=$!
+}
+start_program
 
 window=""
 find_window() {
@@ -74,7 +78,10 @@ find_window() {
   window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
   [ -n "$window" ]
 }
-poll 30 find_window || fail "no window of the program appeared; the display has: $(xwininfo -root -children 2>&1 | tail -n +6)"
+wait_for_window() {
+  poll 30 find_window || fail "no window of the program appeared; the display has: $(xwininfo -root -children 2>&1 | tail -n +6)"
+}
+wait_for_window
 echo "window $window on $DISPLAY"
 
 size() { "$xshot" "$window" size; }
@@ -148,14 +155,39 @@ second_status=0
 [ "$second_status" -eq 1 ] || fail "a second copy: expected exit code 1, got $second_status"
 echo "a second copy was refused"
 
+# expect_exit_zero HOW KEYS...: the keys, pressed on the program's window, end it with exit code 0.
+expect_exit_zero() {
+  local how=$1
+  shift
+  xdotool windowfocus --sync "$window"
+  xdotool key "$@"
+  game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+  poll 20 game_ended || fail "$how did not end the program"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "$how: expected exit code 0, got $status"
+  echo "$how closed the program with exit code 0"
+}
+
 # ---- Alt+F4 closes the window, and the program ends with exit code 0
-xdotool windowfocus --sync "$window"
-xdotool key alt+F4
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-poll 20 game_ended || fail "Alt+F4 did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit code: expected 0, got $status"
-echo "Alt+F4 closed the program with exit code 0"
+expect_exit_zero "Alt+F4" alt+F4
+
+# ---- "debug": the message box "Start in debug mode." comes before the window and waits for its answer
+start_program debug
+box=""
+find_box() {
+  kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its message box showed"
+  box=$(xwininfo -name Message 2>/dev/null | awk '/Window id/ {print $4}')
+  [ -n "$box" ]
+}
+poll 30 find_box || fail "no message box \"Message\" appeared; the display has: $(xwininfo -root -children 2>&1 | tail -n +6)"
+[ -z "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null)" ] || fail "the window opened while the message box waited"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_for_window
+echo "the message box of a debug start was answered, then the window opened"
+
+# ---- the menu's last item ファイル (&F) / アプリケーションを終了 (&Q) quits
+expect_exit_zero "the menu's Quit" alt+f q
 echo "desktop smoke test passed"
