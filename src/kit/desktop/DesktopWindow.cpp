@@ -107,9 +107,11 @@ bool DesktopWindow::create(const backend::WindowSettings& settings) {
     if (!onAScreen()) {
         return false;
     }
+    // The bar sits above the client area: the window is that much taller.
+    _menuBarHeight = settings.menu != nullptr ? MenuBar::HEIGHT : 0;
     const Uint32 flags = SDL_WINDOW_HIDDEN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     _window = SDL_CreateWindow(toUtf8(settings.title).c_str(), settings.x, settings.y, settings.clientWidth,
-                               settings.clientHeight, flags);
+                               settings.clientHeight + _menuBarHeight, flags);
     if (_window == nullptr) {
         SDL_Log("vx-lattice: no window: %s", SDL_GetError());
         return false;
@@ -126,8 +128,6 @@ bool DesktopWindow::create(const backend::WindowSettings& settings) {
             return false;
         }
     }
-    // The bar sits above the client area: the window is that much taller.
-    SDL_SetWindowSize(_window, settings.clientWidth, settings.clientHeight + menuBarHeight());
     SDL_StopTextInput();  // keys are keys here, not text
     if (!_pads.start()) {
         SDL_Log("vx-lattice: no game pads: %s", SDL_GetError());

@@ -45,7 +45,7 @@ public:
     int readPad(XInputState* state) const { return _pads.readFirst(state); }
 
     SDL_Window* sdlWindow() const { return _window; }
-    int menuBarHeight() const { return _menuBar ? _menuBar->height() : 0; }
+    int menuBarHeight() const { return _menuBarHeight; }
 
 private:
     explicit DesktopWindow(const backend::WindowSettings& settings);
@@ -70,6 +70,7 @@ private:
     int _pictureWidth = 0;  // the part of the texture that holds the picture
     int _pictureHeight = 0;
     std::unique_ptr<MenuBar> _menuBar;
+    int _menuBarHeight = 0;
     GamePads _pads;
     FramePacer _pacer;
     std::uint64_t _lastDrawnTick = 0;

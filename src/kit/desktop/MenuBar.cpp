@@ -55,10 +55,10 @@ bool MenuBar::setUp(SDL_Window* window, SDL_Renderer* renderer) {
     io.IniFilename = nullptr;  // nothing of the bar's layout is kept between runs
     io.LogFilename = nullptr;
     ImGui::StyleColorsLight();
+    ImGui::GetStyle().FramePadding.y = FRAME_PADDING_Y;  // the bar is FONT_PIXELS plus twice this
     loadFont();
     _platformReady = ImGui_ImplSDL2_InitForSDLRenderer(window);
     _rendererReady = _platformReady && ImGui_ImplSDLRenderer_Init(renderer);
-    _height = static_cast<int>(ImGui::GetStyle().FramePadding.y * 2.0f + FONT_PIXELS + 0.5f);
     return _rendererReady;
 }
 

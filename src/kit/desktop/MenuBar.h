@@ -17,6 +17,9 @@ namespace kit::desktop {
 class MenuBar {
 public:
     static constexpr float FONT_PIXELS = 14.0f;
+    static constexpr float FRAME_PADDING_Y = 3.0f;
+    // Known before the bar is made, so that the window is made at its final size.
+    static constexpr int HEIGHT = static_cast<int>(FONT_PIXELS + 2 * FRAME_PADDING_Y);
 
     // Null when the menu has no layout or the interface cannot be set up.
     static std::unique_ptr<MenuBar> create(SDL_Window* window, SDL_Renderer* renderer,
@@ -25,7 +28,6 @@ public:
     MenuBar(const MenuBar&) = delete;
     MenuBar& operator=(const MenuBar&) = delete;
 
-    int height() const { return _height; }
     bool isOpen() const { return _open; }  // a popup of the bar was open in the last frame
 
     void processEvent(const SDL_Event& event);
@@ -59,7 +61,6 @@ private:
     bool _contextMade = false;
     bool _platformReady = false;
     bool _rendererReady = false;
-    int _height = 0;
     bool _open = false;
     const std::vector<Node>* _deepest = nullptr;  // entries of the innermost open popup, last frame
     std::vector<const Node*> _openRequests;       // popups to open in the next frame, outermost first
