@@ -1,27 +1,12 @@
 #pragma once
-// The sequence of the debug run: the demo stage component, stepped once per frame.
-#include <cstdint>
-#include <memory>
-
-#include "app/components/IComponent.h"
-#include "app/components/IComponentContext.h"
-#include "app/sequence/ISequencer.h"
+#include "app/sequence/ComponentSequence.h"
 
 namespace app::sequence {
 
-class DevelopSequence : public ISequencer, public components::IComponentContext {
+// The run of Start in debug mode: the demo stage component.
+class DevelopSequence : public ComponentSequence {
 public:
     DevelopSequence();
-    ~DevelopSequence() override;
-
-    std::int32_t step() override;
-    bool changeComponent(std::unique_ptr<components::IComponent>&& next) override;
-
-    // The current component, or null; for inspection.
-    components::IComponent* component() const { return _component.get(); }
-
-private:
-    std::unique_ptr<components::IComponent> _component;  // null once the component removed itself
 };
 
 }  // namespace app::sequence

@@ -81,6 +81,15 @@ bool FloorBehavior::groundMoveActionsDelegation(bool moving, std::int8_t facing,
     return terminal::runGuarded([&] { groundStep(moving, facing, selector, attr, fc, spriteBase); });
 }
 
+bool FloorBehavior::launchOrBrakeStep(IChangeAttribute& attr, components::FrameworkConnector& fc,
+                                      std::int64_t left, std::int64_t right, std::uint64_t spriteBase) {
+    const bool moving = isMoving(left, right);
+    return groundMoveActionsDelegation(
+        moving, attr.getFacing(),
+        [this, moving, spriteBase] { return spriteBase + (moving ? startRunFrame() : stopRunFrame()); }, attr,
+        fc, spriteBase);
+}
+
 void FloorBehavior::restartAnimation() {
     _scalar->frameCount = -1;
     _scalar->animationPhase = 0;

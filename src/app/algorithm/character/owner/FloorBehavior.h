@@ -58,8 +58,10 @@ protected:
                                      std::uint64_t spriteBase);
 
     static bool isMoving(std::int64_t left, std::int64_t right) { return left != 0 || right != 0; }
-    // The image of launching and braking: toward running while a direction is held, else toward standing.
-    std::uint64_t startOrStopRunFrame(bool moving) { return moving ? startRunFrame() : stopRunFrame(); }
+    // The ground step of launching and braking, which share one frame selector: toward running while a
+    // direction is held, else toward standing.
+    bool launchOrBrakeStep(IChangeAttribute& attr, components::FrameworkConnector& fc, std::int64_t left,
+                           std::int64_t right, std::uint64_t spriteBase);
     // The current image re-based to the current facing.
     std::uint64_t keptImage() const { return _scalar->spriteFrame % _framesPerFacing; }
     // Both counters to 0, with frameCount at -1 so that the model's end-of-frame count makes it 0.
