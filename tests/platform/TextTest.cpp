@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Path.h"
+
 namespace {
 
 TEST(TextTest, AnsiTextBecomesWideWithAReplacementPerBrokenByte) {
@@ -19,6 +21,26 @@ TEST(TextTest, AnsiTextBecomesWideWithAReplacementPerBrokenByte) {
         EXPECT_EQ(platform::ansiToWide(narrow), wide) << "bytes of \"" << narrow << "\"";
     }
     EXPECT_EQ(platform::ansiToWide(nullptr), L"");
+}
+
+TEST(TextTest, WideTextBecomesUtf8WithAReplacementForWhatIsNoCharacter) {
+    const std::pair<std::wstring, std::string> cases[] = {
+        {L"", ""},
+        {L"assets", "assets"},
+        {L"\u00E9", "\xC3\xA9"},
+        {L"\u30D5\u30A1", "\xE3\x83\x95\xE3\x82\xA1"},
+        {std::wstring(1, static_cast<wchar_t>(0x1F600)), "\xF0\x9F\x98\x80"},
+        {std::wstring(1, static_cast<wchar_t>(0xD800)), "\xEF\xBF\xBD"},    // a lone surrogate
+        {std::wstring(1, static_cast<wchar_t>(0x110000)), "\xEF\xBF\xBD"},  // beyond Unicode
+    };
+    for (const auto& [wide, utf8] : cases) {
+        EXPECT_EQ(platform::wideToUtf8(wide), utf8);
+    }
+}
+
+TEST(TextTest, PathsKeepTheirTextWithBackslashesAsSeparators) {
+    EXPECT_EQ(platform::nativePath(L"assets\\BG\\demostage1tiles.png"), "assets/BG/demostage1tiles.png");
+    EXPECT_EQ(platform::nativePath(L"\u30D5\\a b"), "\xE3\x83\x95/a b");
 }
 
 TEST(TextTest, ComparisonIsCaseSensitiveOverTheWholeText) {

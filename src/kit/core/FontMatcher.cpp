@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/Text.h"
+
 namespace kit::core {
 
 namespace {
@@ -37,20 +39,6 @@ std::string languageOf(const std::wstring& face) {
         }
     }
     return "";
-}
-
-std::string utf8Of(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text) {
-        FcChar8 bytes[FC_UTF8_MAX_LEN];
-        auto code = static_cast<FcChar32>(c);
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            code = 0xFFFD;
-        }
-        int length = FcUcs4ToUtf8(code, bytes);
-        out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-    }
-    return out;
 }
 
 // fontconfig's best font for a family (none: its default family) and a language (none: any).
@@ -119,7 +107,7 @@ std::optional<FontFile> matchFontFace(const std::wstring& face) {
     if (FcInit() == FcFalse) {
         return std::nullopt;
     }
-    std::string family = utf8Of(face);
+    std::string family = platform::wideToUtf8(face);
     std::string language = languageOf(face);
     if (!family.empty()) {
         Pattern match = bestMatch(family, language);

@@ -14,7 +14,7 @@
 #include "kit/core/Events.h"
 #include "kit/core/Surface.h"
 #include "kit/desktop/KeyCodes.h"
-#include "kit/desktop/Utf8.h"
+#include "platform/Text.h"
 
 namespace kit::desktop {
 
@@ -110,8 +110,8 @@ bool DesktopWindow::create(const backend::WindowSettings& settings) {
     // The bar sits above the client area: the window is that much taller.
     _menuBarHeight = settings.menu != nullptr ? MenuBar::HEIGHT : 0;
     const Uint32 flags = SDL_WINDOW_HIDDEN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    _window = SDL_CreateWindow(toUtf8(settings.title).c_str(), settings.x, settings.y, settings.clientWidth,
-                               settings.clientHeight + _menuBarHeight, flags);
+    _window = SDL_CreateWindow(platform::wideToUtf8(settings.title).c_str(), settings.x, settings.y,
+                               settings.clientWidth, settings.clientHeight + _menuBarHeight, flags);
     if (_window == nullptr) {
         SDL_Log("vx-lattice: no window: %s", SDL_GetError());
         return false;
@@ -176,7 +176,7 @@ bool DesktopWindow::resizeClient(int width, int height) {
 }
 
 bool DesktopWindow::setTitle(const std::wstring& title) {
-    SDL_SetWindowTitle(_window, toUtf8(title).c_str());
+    SDL_SetWindowTitle(_window, platform::wideToUtf8(title).c_str());
     return true;
 }
 

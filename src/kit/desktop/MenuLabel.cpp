@@ -1,6 +1,6 @@
 #include "kit/desktop/MenuLabel.h"
 
-#include "kit/desktop/Utf8.h"
+#include "platform/Text.h"
 
 namespace kit::desktop {
 
@@ -23,18 +23,18 @@ MenuLabel parseMenuLabel(const std::wstring& text) {
     const std::size_t tab = text.find(L'\t');
     const std::wstring shown = text.substr(0, tab);
     if (tab != std::wstring::npos) {
-        label.shortcut = toUtf8(std::wstring_view(text).substr(tab + 1));
+        label.shortcut = platform::wideToUtf8(std::wstring_view(text).substr(tab + 1));
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (shown[i] != L'&') {
-            label.text += toUtf8(std::wstring_view(&shown[i], 1));
+            label.text += platform::wideToUtf8(std::wstring_view(&shown[i], 1));
             continue;
         }
         ++i;  // the mark itself is not shown
         if (i == shown.size()) {
             break;
         }
-        const std::string character = toUtf8(std::wstring_view(&shown[i], 1));
+        const std::string character = platform::wideToUtf8(std::wstring_view(&shown[i], 1));
         if (shown[i] != L'&' && label.accessKeyOffset == MenuLabel::NO_ACCESS_KEY) {
             label.accessKey = accessKeyOf(shown[i]);
             label.accessKeyOffset = label.text.size();

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/desktop/Utf8.h"
 #include "platform/MessageBox.h"
+#include "platform/Text.h"
 
 namespace kit::desktop {
 
@@ -33,8 +33,8 @@ Uint32 flagsOf(unsigned style) {
 }  // namespace
 
 int showMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style) {
-    const std::string utf8Text = toUtf8(text != nullptr ? text : L"");
-    const std::string utf8Caption = toUtf8(caption != nullptr ? caption : L"");
+    const std::string utf8Text = platform::wideToUtf8(text != nullptr ? text : L"");
+    const std::string utf8Caption = platform::wideToUtf8(caption != nullptr ? caption : L"");
     if (SDL_ShowSimpleMessageBox(flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent) != 0) {
         std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
     }
