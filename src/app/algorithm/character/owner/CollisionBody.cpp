@@ -192,10 +192,12 @@ std::vector<double> CollisionBody::collectPushOuts(std::uint16_t screenAddress, 
 }
 
 // The walk ends for every input. It always steps back toward the start, against the distance's sign,
-// which is the kind's own direction for every move the game makes: so a step below one pixel brings
-// the remaining distance to exactly 0 at once, and one-pixel steps leave the few screens around the
-// record, where nothing can be read, within a few hundred steps. A non-finite distance allows no move;
-// a kind without an axis cannot walk back, so its point allows nothing while it stands inside.
+// so a step below one pixel brings the remaining distance to exactly 0 at once, and one-pixel steps
+// leave the few screens around the record, where nothing can be read, within a few hundred steps. That
+// is the kind's own direction for every move but one: the ground step's floor test lifts the bottom row
+// onto the whole pixel, and a bottom point that starts inside the floor there walks back down to its
+// start and allows nothing, so the hero stays grounded. A non-finite distance allows no move; a kind
+// without an axis cannot walk back, so its point allows nothing while it stands inside.
 double CollisionBody::pushOut(std::uint16_t screenAddress, int kind, PointF& point, int attribute,
                               double distance) {
     if (!std::isfinite(distance)) {
