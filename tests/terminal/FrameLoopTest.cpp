@@ -113,6 +113,50 @@ TEST_F(FrameLoopTest, PausedFramesAreNotPresentedAndAStopStillWorks) {
     EXPECT_NE(MARK, corner(3));
 }
 
+// Starts change only the mode: the switch keeps a running sequence in every mode but stop.
+TEST_F(FrameLoopTest, AStartWhileASequenceExistsNeverReplacesIt) {
+    struct Command {
+        int frame;
+        unsigned id;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Command> commands;
+        int finishesFrom;  // the frame from which every step answers STEP_FINISHED; 0: never
+        std::vector<int> expectedSteps;
+        int expectedDeletion;
+        std::int32_t expectedMode;
+    };
+    const std::vector<Case> cases = {
+        {"stop and start in one message processing",
+         {{3, MENU_STOP}, {3, MENU_START}},
+         0,
+         {1, 2, 3, 4, 5},
+         0,
+         MODE_MAIN},
+        {"a start after the run finished is dropped", {{3, MENU_START}}, 2, {1, 2, 3}, 4, MODE_STOP},
+        {"a start, then the run finishes: dropped", {{2, MENU_START}}, 3, {1, 2, 3}, 4, MODE_STOP},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        log = SequenceLog{};
+        const int finishesFrom = c.finishesFrom;
+        install([finishesFrom](int frame) {
+            return finishesFrom != 0 && frame >= finishesFrom ? STEP_FINISHED : STEP_CONTINUE;
+        });
+        for (const Command& command : c.commands) {
+            headless::menuCommand(command.frame, static_cast<int>(command.id));
+        }
+
+        EXPECT_TRUE(runFrames(5)) << c.name;
+
+        EXPECT_EQ(c.expectedSteps, log.stepFrames) << c.name;
+        EXPECT_EQ(c.expectedDeletion, log.deletedInFrame) << c.name;
+        EXPECT_EQ(c.expectedMode, engine()._mode) << c.name;
+    }
+}
+
 TEST_F(FrameLoopTest, ClosingTheWindowEndsTheLoopWithoutAnotherStep) {
     install([](int) { return STEP_CONTINUE; });
     headless::closeWindow(3);
