@@ -17,9 +17,10 @@ constexpr wchar_t CAPTION[] = L"error information";
 constexpr char LOG_NAME_PATTERN[] = "%Y%m%d-system.log";
 // What calling a task that holds nothing reports.
 constexpr char EMPTY_TASK_TEXT[] = "bad function call";
+constexpr char LINE_END[] = "\r\n";
 
-// One byte per character and CR LF written out, as a text-mode file of the classic locale holds it.
-// A character that does not fit in one byte ends the writing of this report there.
+// One byte per character and every line end as CR LF, as a text-mode file of the classic locale holds
+// it. A character that does not fit in one byte ends the writing of this report there.
 void appendToSystemLog(const std::wstring& text) {
     std::ofstream log(platform::nativePath(systemLogFileName()), std::ios::binary | std::ios::app);
     if (!log) {
@@ -30,9 +31,13 @@ void appendToSystemLog(const std::wstring& text) {
             log.flush();
             return;
         }
-        log.put(static_cast<char>(static_cast<unsigned char>(c)));
+        if (c == L'\n') {
+            log << LINE_END;
+        } else {
+            log.put(static_cast<char>(static_cast<unsigned char>(c)));
+        }
     }
-    log << "\r\n";
+    log << LINE_END;
     log.flush();
 }
 

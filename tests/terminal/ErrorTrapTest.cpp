@@ -76,6 +76,11 @@ TEST_F(ErrorTrapTest, ACharacterBeyondOneByteEndsTheLineThereButTheBoxShowsAll) 
     EXPECT_EQ("caf\xE9 next\r\n", log());
 }
 
+TEST_F(ErrorTrapTest, EveryLineEndInTheTextIsWrittenAsCrLfLikeTheLineEndAfterIt) {
+    EXPECT_FALSE(runGuarded([] { throw std::runtime_error("cannot open \"a\nb.png\"\r\n"); }));
+    EXPECT_EQ("cannot open \"a\r\nb.png\"\r\r\n\r\n", log());
+}
+
 TEST_F(ErrorTrapTest, AnEmptyTaskIsReportedAsABadFunctionCall) {
     EXPECT_FALSE(runGuarded(std::function<void()>()));
     ASSERT_EQ(1u, messageBoxes().size());
