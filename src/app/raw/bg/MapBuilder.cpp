@@ -1,6 +1,7 @@
 #include "app/raw/bg/MapBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -87,19 +88,27 @@ void MapBuilder::drawPlacements() const {
     }
 }
 
-// A tile beyond the end of the bytes draws cell 0; a cell that cannot be drawn leaves a gap.
+// A tile beyond the end of the bytes draws cell 0; a cell that cannot be drawn leaves a gap. A cell's x
+// depends on its column alone and its y on its row alone, so each is floored once, not once a cell.
 void MapBuilder::drawPlacement(const MapPlacement& placement) const {
     const std::vector<char>& bytes = _map.bytes();
+    std::array<int, TILES_PER_ROW> columnX{};
+    std::array<bool, TILES_PER_ROW> columnFits{};
+    for (int column = 0; column < TILES_PER_ROW; ++column) {
+        columnFits[column] = floorToInt(placement.position.x + TILES_PER_ROW * column, columnX[column]);
+    }
     for (int row = 0; row < ROWS; ++row) {
+        int y = 0;
+        if (!floorToInt(placement.position.y + TILES_PER_ROW * row, y)) {
+            continue;
+        }
         for (int column = 0; column < TILES_PER_ROW; ++column) {
+            if (!columnFits[column]) {
+                continue;
+            }
             std::uint64_t i = std::uint64_t{placement.offset} + TILES_PER_ROW * row + column;
             std::uint64_t tile = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-            int x = 0;
-            int y = 0;
-            if (floorToInt(placement.position.x + TILES_PER_ROW * column, x) &&
-                floorToInt(placement.position.y + TILES_PER_ROW * row, y)) {
-                _tiles->draw(x, y, tile, false);
-            }
+            _tiles->draw(columnX[column], y, tile, false);
         }
     }
 }
