@@ -18,14 +18,28 @@ int clampChannel(int value) {
     return std::clamp(value, 0, 255);
 }
 
-// Drawing an image into itself reads from a copy, so no pixel is read after it was overwritten.
-template <typename Draw>
-int drawFrom(int handle, Draw draw) {
+// Where a draw lands on its target: from (x1, y1) up to but not including (x2, y2).
+struct Area {
+    long long x1, y1, x2, y2;
+};
+
+bool missesTarget(const Area& area, const core::Surface& target) {
+    return area.x2 <= 0 || area.y2 <= 0 || area.x1 >= target.width() || area.y1 >= target.height();
+}
+
+// A draw that lands wholly outside its target ends as soon as both images are found: a map draws many
+// cells off the picture, and this spares them the renderer's call and clipping. Drawing an image into
+// itself reads from a copy, so no pixel is read after it was overwritten.
+template <typename Place, typename Draw>
+int drawFrom(int handle, Place place, Draw draw) {
     ImageStore& store = ImageStore::instance();
     DrawableImage* image = store.drawables().find(handle);
     DrawableImage* target = store.target();
     if (image == nullptr || target == nullptr) {
         return -1;
+    }
+    if (missesTarget(place(image->pixels()), target->pixels())) {
+        return 0;
     }
     if (image == target) {
         DrawableImage copy(image->pixels(), image->allOpaque());
@@ -63,7 +77,11 @@ int clearDrawTarget() {
 }
 
 int drawImage(int x, int y, int handle, int transparent) {
-    return drawFrom(handle, [&](core::Surface& target, const DrawableImage& image) {
+    auto place = [&](const core::Surface& image) {
+        return Area{x, y, static_cast<long long>(x) + image.width(),
+                    static_cast<long long>(y) + image.height()};
+    };
+    return drawFrom(handle, place, [&](core::Surface& target, const DrawableImage& image) {
         if (transparent != 0) {
             core::drawTransparent(target, x, y, image);
         } else {
@@ -73,7 +91,8 @@ int drawImage(int x, int y, int handle, int transparent) {
 }
 
 int drawStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
-    return drawFrom(handle, [&](core::Surface& target, const DrawableImage& image) {
+    auto place = [&](const core::Surface&) { return Area{x1, y1, x2, y2}; };
+    return drawFrom(handle, place, [&](core::Surface& target, const DrawableImage& image) {
         core::drawStretched(target, x1, y1, x2, y2, image, transparent != 0);
     });
 }

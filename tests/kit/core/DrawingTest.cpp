@@ -183,6 +183,12 @@ TEST(DrawingTest, StretchesByWholeFactorsAndBetween) {
         {4, 2, 12, 6, {"........", "........", "....rrrr", "....rrrr"}},   // clipped right and bottom
         {3, 1, 3, 4, {"........", "........", "........", "........"}},    // empty
         {5, 3, 1, 1, {"........", "........", "........", "........"}},    // reversed: empty
+        {7, 3, 9, 5, {"........", "........", "........", ".......r"}},    // one pixel at the bottom right
+        {-1, -1, 1, 1, {"w.......", "........", "........", "........"}},  // one pixel at the top left
+        {8, 0, 10, 2, {"........", "........", "........", "........"}},   // beyond the right edge
+        {-2, 0, 0, 2, {"........", "........", "........", "........"}},   // beyond the left edge
+        {0, 4, 2, 6, {"........", "........", "........", "........"}},    // below the bottom edge
+        {0, -2, 2, 0, {"........", "........", "........", "........"}},   // above the top edge
     };
     for (const Case& c : cases) {
         int target = blackTarget(8, 4);
