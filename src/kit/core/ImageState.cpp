@@ -19,6 +19,7 @@ Surface& backBuffer() {
 
 void resetImageState() {
     ImageStore::instance().reset();
+    DefaultFont::instance().reset();
 }
 
 }  // namespace kit::core

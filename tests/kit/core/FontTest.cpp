@@ -123,6 +123,22 @@ TEST(FontTest, SizeThicknessAndNewLinesShapeTheText) {
     EXPECT_EQ(small.left, twoLines.left) << "at the same x";
 }
 
+TEST(FontTest, EndPutsTheDefaultFontBack) {
+    Ink initial = draw(0, 0, L"HH");
+    ASSERT_EQ(0, kit::setDefaultFontSize(24));
+    ASSERT_EQ(0, kit::setDefaultFontThickness(9));
+    ASSERT_EQ(0, kit::setDefaultFontFace(L"ＭＳ ゴシック", -1));
+    Ink changed = draw(0, 0, L"HH");
+    ASSERT_NE(initial.bottom - initial.top, changed.bottom - changed.top);
+
+    ASSERT_EQ(0, kit::end());
+    Ink afterEnd = draw(0, 0, L"HH");
+    EXPECT_EQ(initial.coloured, afterEnd.coloured) << "expected the size, thickness and face from the start";
+    EXPECT_EQ(initial.top, afterEnd.top);
+    EXPECT_EQ(initial.bottom, afterEnd.bottom);
+    EXPECT_EQ(initial.right, afterEnd.right);
+}
+
 TEST(FontTest, ClipsAtEveryEdgeAndTakesAnyCodePoint) {
     ASSERT_EQ(0, kit::setDefaultFontFace(L"Courier New", -1));
     ASSERT_EQ(0, kit::setDefaultFontSize(16));
