@@ -14,16 +14,11 @@ using testsupport::DOWN;
 using testsupport::FrameRecord;
 using testsupport::HeroRig;
 using testsupport::JUMP;
+using testsupport::LADDER_ON_FLOOR;
 using testsupport::NONE;
 using testsupport::ScreenRows;
 using testsupport::UP;
 
-// A ladder in column 7 (x 112 to 127) from its top edge at y 80 (row 5) down to the floor at y 192.
-constexpr ScreenRows LADDER = {
-    "................", "................", "................", "................", "................",
-    ".......H........", ".......H........", ".......H........", ".......H........", ".......H........",
-    ".......H........", ".......H........", "################", "################", "################",
-};
 // Standing at the ladder's foot, in its column: the column alignment is 0 here.
 constexpr raw::PointF AT_FOOT = {104.0, 167.0, 0.0};
 // Standing on the ladder's top: the bottom probe row on its top edge.
@@ -36,7 +31,7 @@ std::uint64_t climbingImage(int frame) {
 }
 
 TEST(LadderBehavior, ClimbingUpShowsThirtyThreeAndThirtyFourThenThirtyFiveThenStepsOntoTheTop) {
-    HeroRig rig(LADDER, AT_FOOT);
+    HeroRig rig(LADDER_ON_FLOOR, AT_FOOT);
     rig.frames(UP, 132);
 
     // The grab (frame 1) commits the speeds as they stood: no move yet.
@@ -67,7 +62,7 @@ TEST(LadderBehavior, TheStepOntoTheTopLandsOnTheRowHoldingTheChestLine) {
                  {62.0, -7.0},    {61.75, -22.75},   {56.0, -17.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ys);
-        HeroRig rig(LADDER, {AT_FOOT.x, c.ys, 0.0}, BEHAVIOR_LADDER);
+        HeroRig rig(LADDER_ON_FLOOR, {AT_FOOT.x, c.ys, 0.0}, BEHAVIOR_LADDER);
         testsupport::expectSpans({rig.frame(UP)}, {{1, 1, BEHAVIOR_STANDING, 100, 0.0, c.verticalSpeed}});
         EXPECT_EQ(rig.history.back().verticalSpeed, c.verticalSpeed);
         EXPECT_EQ(rig.history.back().facing, -1);
@@ -75,13 +70,13 @@ TEST(LadderBehavior, TheStepOntoTheTopLandsOnTheRowHoldingTheChestLine) {
 
     // With down held too, the room found below replaces the speed and the image of the step with a
     // climbing step up (the head is above the ladder: 35); the state that the step set remains.
-    HeroRig both(LADDER, {AT_FOOT.x, 70.25, 0.0}, BEHAVIOR_LADDER);
+    HeroRig both(LADDER_ON_FLOOR, {AT_FOOT.x, 70.25, 0.0}, BEHAVIOR_LADDER);
     testsupport::expectSpans({both.frame(UP | DOWN)}, {{1, 1, BEHAVIOR_STANDING, 35, 0.0, -0.75}});
     EXPECT_EQ(both.history.back().facing, -1);
 }
 
 TEST(LadderBehavior, ClimbingDownFromTheTopStepsOffAtTheBottomFacingTheOtherWay) {
-    HeroRig rig(LADDER, ON_TOP);
+    HeroRig rig(LADDER_ON_FLOOR, ON_TOP);
     rig.frames(DOWN, 132);
 
     // The grab from above sinks the hero 15 px into the ladder at once.
@@ -100,7 +95,7 @@ TEST(LadderBehavior, ClimbingDownFromTheTopStepsOffAtTheBottomFacingTheOtherWay)
 }
 
 TEST(LadderBehavior, HangingStillKeepsTheImageWhileTheCountGoesOn) {
-    HeroRig rig(LADDER, AT_FOOT);
+    HeroRig rig(LADDER_ON_FLOOR, AT_FOOT);
     rig.frames(UP, 4);
     rig.frames(NONE, 16);
     testsupport::expectSpans(rig.history, {{5, 20, BEHAVIOR_LADDER, 33, 0.0, 0.0}});
@@ -116,7 +111,7 @@ TEST(LadderBehavior, HangingStillKeepsTheImageWhileTheCountGoesOn) {
 }
 
 TEST(LadderBehavior, JumpLetsGoOnlyWithoutUpOrDown) {
-    HeroRig rig(LADDER, AT_FOOT);
+    HeroRig rig(LADDER_ON_FLOOR, AT_FOOT);
     rig.frames(UP, 4);
     rig.frames(UP | JUMP, 2);  // nothing special while up or down is held
     rig.frame(DOWN | JUMP);
@@ -205,14 +200,14 @@ TEST(LadderBehavior, ClimbingUpUnderASolidTile) {
 // The grab does not reset the counters that the previous behaviour left.
 TEST(LadderBehavior, TheFirstClimbingImageContinuesTheCountersOfTheGrab) {
     // Standing for 95 frames shows image 1 (phase 10, frameCount 5): the grab shows 34 first.
-    HeroRig standing(LADDER, AT_FOOT);
+    HeroRig standing(LADDER_ON_FLOOR, AT_FOOT);
     standing.frames(NONE, 95);
     EXPECT_EQ(standing.history.back().spriteFrame, 1u);
     standing.frame(UP);
     testsupport::expectSpans(standing.history, {{96, 96, BEHAVIOR_LADDER, 34, 0.0, 0.0}});
 
     // In the air the counters are 0: 33. The grab moves the hero onto the column (xs 100 gives 4).
-    HeroRig airborne(LADDER, {100.0, 100.0, 0.0}, BEHAVIOR_HOVERING);
+    HeroRig airborne(LADDER_ON_FLOOR, {100.0, 100.0, 0.0}, BEHAVIOR_HOVERING);
     testsupport::expectSpans({airborne.frame(UP)}, {{1, 1, BEHAVIOR_LADDER, 33, 4.0, 0.0}});
     EXPECT_EQ(airborne.history.back().position.x, AT_FOOT.x);
 }

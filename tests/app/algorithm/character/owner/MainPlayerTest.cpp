@@ -18,18 +18,13 @@ namespace {
 
 using testsupport::FLOOR;
 using testsupport::HeroRig;
+using testsupport::LADDER_ON_FLOOR;
 using testsupport::LADDER_TILE;
 using testsupport::NONE;
 using testsupport::ON_FLOOR;
 using testsupport::ScreenRows;
 using testsupport::SOLID_TILE;
 using testsupport::UP;
-
-constexpr ScreenRows LADDER_ON_FLOOR = {
-    "................", "................", "................", "................", "................",
-    ".......H........", ".......H........", ".......H........", ".......H........", ".......H........",
-    ".......H........", ".......H........", "################", "################", "################",
-};
 
 TEST(MainPlayer, StartsAsConstructed) {
     MainPlayer hero(L"hero", BEHAVIOR_LANDING, {112.0, 0.0, 5.0});
