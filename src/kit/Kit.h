@@ -126,9 +126,10 @@ int loadEditableImage(const wchar_t* path);  // a PNG file; handle. Backslashes 
 // palette lengthens it (entries between become opaque black). -1 for another index, an invalid handle
 // or an image without a palette (nothing changes). Images cut earlier keep their colours.
 int setEditablePalette(int image, int index, int red, int green, int blue, int alpha);
-// Cuts `total` cells, row by row from the top left, into new drawable images; -1 (and no handles made,
-// `handles` untouched) when the image is invalid, a cell lies outside it, a size is not positive or
-// total exceeds across * down.
+// Cuts `total` cells, row by row from the top left (cell n in column n % across, row n / across), into
+// new drawable images; -1 (and no handles made, `handles` untouched) when the image is invalid, a cell
+// lies outside it or one of the five numbers is not positive. `down` limits nothing: cells past
+// across * down go on in the rows below.
 int cutEditableImage(int image, int total, int across, int down, int width, int height, int* handles);
 int makeImageFromEditable(int image);  // one drawable image of the whole editable image; handle
 int deleteEditableImage(int image);

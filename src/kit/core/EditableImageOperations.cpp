@@ -24,12 +24,10 @@ int addDrawable(core::Surface pixels) {
         std::make_unique<DrawableImage>(DrawableImage::withScannedAlpha(std::move(pixels))));
 }
 
-// Whether `total` cells of width x height, `across` to a row, all lie inside the image.
+// Whether `total` cells of width x height, `across` to a row, all lie inside the image. `down` places no
+// cell: a total past across x down runs on into the rows below, which is fine while they lie inside.
 bool cellsFit(const EditableImage& image, int total, int across, int down, int width, int height) {
     if (total <= 0 || across <= 0 || down <= 0 || width <= 0 || height <= 0) {
-        return false;
-    }
-    if (total > static_cast<long long>(across) * down) {
         return false;
     }
     long long columnsUsed = std::min(total, across);

@@ -62,7 +62,7 @@ TEST(EditableImageTest, CutRefusesCellsOutsideTheImageAndMakesNoHandles) {
         {5, 5, 1, 1, 1},  // the fifth column lies outside
         {9, 3, 3, 2, 1},  // the second column of cells ends past the right edge
         {3, 1, 3, 1, 2},  // the third row lies outside
-        {5, 2, 2, 1, 1},  // more cells than the grid
+        {5, 2, 2, 2, 2},  // more cells than the grid, the fifth in a third row below the image
         {0, 2, 2, 2, 2},
         {-1, 2, 2, 2, 2},
         {4, 0, 2, 2, 2},
@@ -84,6 +84,28 @@ TEST(EditableImageTest, CutRefusesCellsOutsideTheImageAndMakesNoHandles) {
     int handles[4] = {};
     EXPECT_EQ(0, kit::cutEditableImage(sheet, 4, 4, 1, 1, 4, handles)) << "exactly the width of the image";
     EXPECT_EQ(-1, kit::cutEditableImage(sheet, 1, 1, 1, 1, 1, nullptr));
+}
+
+// `down` limits nothing: the cells after across x down go on in the rows below while those lie inside.
+TEST(EditableImageTest, CellsPastAcrossTimesDownAreCutFromTheRowsBelow) {
+    testsupport::TestDirectory directory(false);
+    Picture tall(16, std::string(128, '1'));
+    std::fill(tall.begin() + 8, tall.end(), std::string(128, '2'));
+    ASSERT_TRUE(kit::core::writePng((directory.path() / "tall.png").string(),
+                                    kittest::indexedPng(tall, sheetPalette)));
+    const int image = kit::loadEditableImage(L"tall.png");
+    ASSERT_GE(image, 0);
+    int cells[17] = {};
+    ASSERT_EQ(0, kit::cutEditableImage(image, 17, 16, 1, 8, 8, cells)) << "17 cells of 8x8 on 128x16";
+    const Picture red(8, std::string(8, 'r'));
+    const Picture green(8, std::string(8, 'g'));
+    EXPECT_EQ(red, kittest::pictureOf(cells[15], legend)) << "the last cell of row 0";
+    EXPECT_EQ(green, kittest::pictureOf(cells[16], legend)) << "cell 16 starts row 1";
+
+    const int sheet = loadSheet(directory);
+    int five[5] = {};
+    ASSERT_EQ(0, kit::cutEditableImage(sheet, 5, 2, 2, 1, 1, five));
+    EXPECT_EQ((Picture{"g"}), kittest::pictureOf(five[4], legend)) << "cell 4 at (0, 2)";
 }
 
 TEST(EditableImageTest, PaletteChangeShowsInNewCutsOnly) {
