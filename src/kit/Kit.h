@@ -123,8 +123,9 @@ int readXInputPad(int inputType, XInputState* state);  // XINPUT_PAD1, the first
 // A missing, truncated or corrupt file gives -1.
 int loadEditableImage(const wchar_t* path);  // a PNG file; handle. Backslashes in the path are separators
 // Entry 0-255 of a palette image's palette, values clamped to 0-255. An entry past the end of the
-// palette lengthens it (entries between become opaque black). -1 for another index, an invalid handle
-// or an image without a palette (nothing changes). Images cut earlier keep their colours.
+// palette lengthens it (entries between become opaque black). An image without a palette has no entry
+// to change: 0, and nothing changes. -1 for another index or an invalid handle. Images cut earlier keep
+// their colours.
 int setEditablePalette(int image, int index, int red, int green, int blue, int alpha);
 // Cuts `total` cells, row by row from the top left (cell n in column n % across, row n / across), into
 // new drawable images; -1 (and no handles made, `handles` untouched) when the image is invalid, a cell

@@ -6,8 +6,11 @@ namespace kit::core {
 
 bool EditableImage::setPaletteEntry(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                                     std::uint8_t alpha) {
-    if (!_image.indexed || index < 0 || index >= PALETTE_SIZE) {
+    if (index < 0 || index >= PALETTE_SIZE) {
         return false;
+    }
+    if (!_image.indexed) {
+        return true;  // its pixels carry their own colours: no entry of a palette can show in them
     }
     auto& palette = _image.palette;
     if (static_cast<std::size_t>(index) >= palette.size()) {

@@ -22,7 +22,8 @@ public:
     bool hasPalette() const { return _image.indexed; }
 
     // Entry 0-255 of a palette image; an entry past the palette's end lengthens it (the entries between
-    // are opaque black). False for another index or an image without a palette.
+    // are opaque black). An image without a palette takes any entry 0-255 and stays as it is. False for
+    // another index.
     bool setPaletteEntry(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                          std::uint8_t alpha);
 

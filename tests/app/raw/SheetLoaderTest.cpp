@@ -9,6 +9,7 @@
 #include "app/raw/bg/TileCraft.h"
 #include "app/raw/sprite/ClayDiecast.h"
 #include "kit/Kit.h"
+#include "kit/core/PngFile.h"
 #include "kit/headless/Headless.h"
 
 namespace {
@@ -136,6 +137,24 @@ TEST_F(SheetLoaderTest, ARefusedPaletteEntryLeavesTheCellsAsTheyWere) {
         int target = backdropTarget(2, 2);
         ASSERT_TRUE(sheet.draw(0, 0, 0, true));
         EXPECT_EQ(pixelOf(target, 0, 0), RED);
+    }
+}
+
+// A sheet without a palette: a recolouring succeeds and the cells show as before.
+TEST_F(SheetLoaderTest, RecolouringASheetWithoutAPaletteChangesNothingToBeSeen) {
+    kit::core::PngImage colour;
+    colour.width = 2;
+    colour.height = 1;
+    colour.argb = {0xFF102030u, 0xFF405060u};
+    ASSERT_TRUE(kit::core::writePng((directory.path() / "colour.png").string(), colour));
+    for (const auto& kind : KINDS) {
+        Sheet sheet = kind(L"colour.png");
+        ASSERT_TRUE(sheet.load(2, 2, 1, 1, 1));
+        EXPECT_TRUE(sheet.setPalette(0, 255, 255, 255, 255));
+        EXPECT_FALSE(sheet.setPalette(256, 255, 255, 255, 255));
+        int target = backdropTarget(1, 1);
+        ASSERT_TRUE(sheet.draw(0, 0, 1, false));
+        EXPECT_EQ(pixelOf(target, 0, 0), 0xFF405060u);
     }
 }
 

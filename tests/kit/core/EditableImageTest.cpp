@@ -128,7 +128,7 @@ TEST(EditableImageTest, PaletteChangeShowsInNewCutsOnly) {
     EXPECT_EQ((Picture{"khgb", "hgbk", "gbkh", "bkhg"}), kittest::pictureOf(whole, legend));
 }
 
-TEST(EditableImageTest, PaletteEntriesOutsideTheRangeOrWithoutPaletteAreRefused) {
+TEST(EditableImageTest, PaletteEntriesOutsideTheRangeAreRefused) {
     testsupport::TestDirectory directory(false);
     int sheet = loadSheet(directory);
     EXPECT_EQ(-1, kit::setEditablePalette(sheet, 256, 255, 0, 0, 255));
@@ -147,10 +147,16 @@ TEST(EditableImageTest, PaletteEntriesOutsideTheRangeOrWithoutPaletteAreRefused)
     ASSERT_TRUE(kit::core::writePng((directory.path() / "colour.png").string(), colour));
     int rgba = kit::loadEditableImage(L"colour.png");
     ASSERT_GE(rgba, 0);
-    EXPECT_EQ(-1, kit::setEditablePalette(rgba, 1, 0, 0, 0, 255))
-        << "an image without a palette has none to change";
-    int copy = kit::makeImageFromEditable(rgba);
-    EXPECT_EQ(0xFF102030u, kittest::pixelOf(copy, 0, 0));
+    // An image without a palette takes any entry and shows no change; an entry outside 0-255 is still
+    // refused.
+    EXPECT_EQ(0, kit::setEditablePalette(rgba, 0, 255, 255, 255, 255));
+    EXPECT_EQ(0, kit::setEditablePalette(rgba, 255, 0, 0, 0, 0));
+    EXPECT_EQ(-1, kit::setEditablePalette(rgba, 256, 0, 0, 0, 255));
+    EXPECT_EQ(-1, kit::setEditablePalette(rgba, -1, 0, 0, 0, 255));
+    int cell = 0;
+    ASSERT_EQ(0, kit::cutEditableImage(rgba, 1, 1, 1, 1, 1, &cell));
+    EXPECT_EQ(0xFF102030u, kittest::pixelOf(cell, 0, 0));
+    EXPECT_EQ(0xFF102030u, kittest::pixelOf(kit::makeImageFromEditable(rgba), 0, 0));
 }
 
 TEST(EditableImageTest, LoadsFromAWidePathWithBackslashes) {
