@@ -197,6 +197,38 @@ TEST_F(JoypadTesterScenarioTest, APadThatCannotBeReadStopsTheRun) {
     EXPECT_TRUE(lineHasText(frame(8), 0)) << "a new start runs again";
 }
 
+TEST_F(JoypadTesterScenarioTest, AKeyReadThatFailsWithAPadStopsNothing) {
+    headless::connectPad(1, true);
+    headless::pressKey(2, KEY_F1);
+    headless::setPadState(4, padWith(12));
+    headless::failKeyRead(4);
+    headless::failKeyRead(5);
+    headless::closeWindow(7);
+
+    EXPECT_EQ(0, testsupport::runProgram());
+
+    for (int n : {4, 5, 6}) {
+        EXPECT_TRUE(lineHasText(frame(n), 0)) << "the tester is stepped in frame " << n;
+    }
+    EXPECT_FALSE(sameLine(frame(3), frame(4), 12)) << "the pad is read: 0 then 1";
+    EXPECT_FALSE(sameLine(frame(4), frame(5), 12)) << "1 then 2";
+}
+
+// Without a pad a failed key read is a sample not taken: the counts stay, and the run goes on.
+TEST_F(JoypadTesterScenarioTest, AKeyReadThatFailsWithoutAPadCountsNoFrame) {
+    headless::pressKey(2, KEY_F1);
+    headless::holdKey(4, 6, KEY_W);
+    headless::failKeyRead(5);
+    headless::closeWindow(7);
+
+    EXPECT_EQ(0, testsupport::runProgram());
+
+    EXPECT_FALSE(sameLine(frame(3), frame(4), 0)) << "W held 1";
+    EXPECT_TRUE(lineHasText(frame(5), 0)) << "the failed frame still shows the lines";
+    EXPECT_TRUE(sameLine(frame(4), frame(5), 0)) << "still 1";
+    EXPECT_FALSE(sameLine(frame(5), frame(6), 0)) << "2 once the keys are read again";
+}
+
 TEST_F(JoypadTesterScenarioTest, TheImageIsStretchedByTheScale) {
     headless::pressKey(2, KEY_F1);
     headless::menuCommand(4, terminal::MENU_SCALE_4X);

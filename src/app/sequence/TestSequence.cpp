@@ -22,9 +22,11 @@ TestSequence::~TestSequence() {
 }
 
 // The key counters are advanced here as the demo stage advances its own, so that without a pad the
-// tester shows the keys of the keyboard table.
+// tester shows the keys of the keyboard table. Only a joystick that cannot be read fails the frame: a
+// key read that fails counts no frame, as a pad read that fails counts none.
 std::int32_t TestSequence::step() {
-    if (!countKeys() || !_joystick->update()) {
+    countKeys();
+    if (!_joystick->update()) {
         return components::STEP_FAILED;
     }
     if (!_component) {
@@ -37,13 +39,11 @@ bool TestSequence::changeComponent(std::unique_ptr<components::IComponent>&& nex
     return components::applyChangeRule(_component, std::move(next));
 }
 
-bool TestSequence::countKeys() {
+void TestSequence::countKeys() {
     std::uint8_t states[input::KeyboardCounters::KEY_COUNT] = {};
-    if (kit::readKeyStates(states) == -1) {
-        return false;
+    if (kit::readKeyStates(states) == 0) {
+        _joystick->keyboardCounters->advance(states);
     }
-    _joystick->keyboardCounters->advance(states);
-    return true;
 }
 
 }  // namespace app::sequence

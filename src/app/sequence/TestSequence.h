@@ -23,7 +23,7 @@ public:
     bool changeComponent(std::unique_ptr<components::IComponent>&& next) override;
 
 private:
-    bool countKeys();
+    void countKeys();
 
     std::shared_ptr<input::Joystick> _joystick;
     std::unique_ptr<components::IComponent> _component;
