@@ -137,6 +137,8 @@ bool DesktopWindow::create(const backend::WindowSettings& settings) {
 }
 
 bool DesktopWindow::pumpEvents() {
+    _keysWentDown.fill(false);
+    _pads.forgetPresses();
     if (!_presentedSincePump) {
         waitWhileIdle();
     }
@@ -190,7 +192,6 @@ int DesktopWindow::readKeyStates(std::uint8_t states[256]) {
     if (_menuBar && _menuBar->isOpen()) {
         return 0;  // the keys steer the open menu
     }
-    SDL_PumpEvents();
     int count = 0;
     const Uint8* down = SDL_GetKeyboardState(&count);
     for (int scancode = 0; scancode < count; ++scancode) {
@@ -198,6 +199,9 @@ int DesktopWindow::readKeyStates(std::uint8_t states[256]) {
         if (down[scancode] != 0 && code != 0) {
             states[code] = 0x80;
         }
+    }
+    for (int code = 0; code < 256; ++code) {
+        states[code] |= _keysWentDown[code] ? 0x80 : 0;
     }
     return 0;
 }
@@ -326,6 +330,9 @@ void DesktopWindow::handleKeyDown(const SDL_Event& event) {
     const bool menuOpen = _menuBar && _menuBar->isOpen();
     if (event.key.repeat == 0 && !menuOpen) {
         const int code = kitKeyCode(key.scancode);
+        if (code != 0) {
+            _keysWentDown[code] = true;  // an accelerator's key too: the game reads the keyboard as it is
+        }
         if (code != 0 && core::deliverKeyPress(code, ctrl, alt, shift)) {
             return;  // an accelerator took the key: it is not also a menu key
         }

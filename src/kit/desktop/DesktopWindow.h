@@ -12,8 +12,13 @@
 //   inactive, the pump then holds the program (as a desktop game kit does) and only redraws and answers
 //   the menu and the close button until the window is active again. Pads report in the background only
 //   when the program runs while inactive.
+//
+// Keys: a key that went down during a pump reads down until the next pump, even when it is up again, so
+// that a tap between two frames is never lost. Key states are those of the events the pump handled,
+// never newer, so that one press is not seen once through the state and again through the latch.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<MenuBar> _menuBar;
     int _menuBarHeight = 0;
     GamePads _pads;
+    std::array<bool, 256> _keysWentDown{};  // by kit key code, since the pump began
     FramePacer _pacer;
     std::uint64_t _lastDrawnTick = 0;
     bool _redrawWanted = false;

@@ -34,6 +34,16 @@ std::uint8_t triggerByte(std::int16_t value) {
     return static_cast<std::uint8_t>((v * TRIGGER_BYTE_MAX + TRIGGER_MAX / 2) / TRIGGER_MAX);
 }
 
+// The bit of the XInput button word for an SDL button; -1 for one that has none.
+int bitOfButton(int button) {
+    for (int bit = 0; bit < 16; ++bit) {
+        if (BUTTON_OF_BIT[bit] == button && button != SDL_CONTROLLER_BUTTON_INVALID) {
+            return bit;
+        }
+    }
+    return -1;
+}
+
 // SDL's vertical axes grow downward, XInput's upward.
 std::int16_t upward(std::int16_t value) {
     return static_cast<std::int16_t>(std::clamp(-int{value}, -32768, 32767));
@@ -97,7 +107,15 @@ bool GamePads::handleEvent(const SDL_Event& event) {
         close(event.cdevice.which);
         return true;
     }
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        notePress(event.cbutton.which, event.cbutton.button);
+        return true;
+    }
     return false;
+}
+
+void GamePads::forgetPresses() {
+    _pressed.fill(false);
 }
 
 int GamePads::count() const {
@@ -120,6 +138,9 @@ int GamePads::readFirst(XInputState* state) const {
         reading.axes[axis] = SDL_GameControllerGetAxis(pad, static_cast<SDL_GameControllerAxis>(axis));
     }
     *state = toXInputState(reading);
+    for (int bit = 0; bit < 16; ++bit) {
+        state->buttons[bit] |= _pressed[bit] ? 1 : 0;
+    }
     return 0;
 }
 
@@ -146,8 +167,20 @@ void GamePads::close(SDL_JoystickID instance) {
         if (pad != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == instance) {
             SDL_GameControllerClose(pad);
             pad = nullptr;
+            if (&pad == &_slots[0]) {
+                forgetPresses();  // they were this pad's, not the next one's to take the slot
+            }
             return;
         }
+    }
+}
+
+void GamePads::notePress(SDL_JoystickID instance, int button) {
+    SDL_GameController* first = _slots[0];
+    const int bit = bitOfButton(button);
+    if (first != nullptr && bit >= 0 &&
+        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(first)) == instance) {
+        _pressed[bit] = true;
     }
 }
 

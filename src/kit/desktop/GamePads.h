@@ -2,7 +2,8 @@
 // Game controllers as the kit's XInput-style pads. As with XInput, a pad keeps its slot (0 to 3) while it
 // is connected, a new pad takes the lowest free slot, and the game reads slot 0: when that pad is
 // unplugged, reading fails until a pad takes the slot again. Buttons are by position (A is the bottom
-// face button), as XInput has them.
+// face button), as XInput has them. A button of slot 0 that went down since forgetPresses() reads down
+// even when it is up again, so that a press between two reads is never lost.
 #include <SDL.h>
 
 #include <array>
@@ -29,7 +30,9 @@ public:
 
     bool start();  // opens the controllers present now; later ones arrive as device events
     void stop();
-    bool handleEvent(const SDL_Event& event);  // true for a device event it took
+    // True for an event it took: a pad arriving or leaving, or a button going down.
+    bool handleEvent(const SDL_Event& event);
+    void forgetPresses();
 
     static constexpr int SLOTS = 4;
 
@@ -39,9 +42,11 @@ public:
 private:
     void open(int deviceIndex);
     void close(SDL_JoystickID instance);
+    void notePress(SDL_JoystickID instance, int button);
 
     bool _started = false;
     std::array<SDL_GameController*, SLOTS> _slots{};
+    std::array<bool, 16> _pressed{};  // by bit of the XInput button word, for the pad in slot 0
 };
 
 }  // namespace kit::desktop

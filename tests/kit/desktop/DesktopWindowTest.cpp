@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -247,6 +249,38 @@ TEST_F(DesktopWindowTest, WhileAMenuIsOpenKeysSteerItAndEscapeClosesIt) {
     frame(&f1);
     EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
     EXPECT_TRUE(commands(0).empty());
+}
+
+// A pushed key event leaves SDL's key state up: it is a key that went down and up again before the read.
+TEST_F(DesktopWindowTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
+    constexpr int PAUSE = 0xC5;
+    constexpr int F1 = 0x3B;
+    constexpr int ESCAPE = 0x01;
+    open();
+    const auto keysAfter = [this](const SDL_Event* event) {
+        frame(event);
+        std::array<std::uint8_t, 256> states{};
+        EXPECT_EQ(0, _window->readKeyStates(states.data()));
+        return states;
+    };
+    const SDL_Event pause = keyDown(SDL_SCANCODE_PAUSE, KMOD_NONE);
+    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
+    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
+
+    auto states = keysAfter(&pause);
+    EXPECT_NE(0, states[PAUSE]) << "tapped between two reads";
+    EXPECT_EQ(1, std::count_if(states.begin(), states.end(), [](std::uint8_t s) { return s != 0; }));
+    states.fill(0);
+    ASSERT_EQ(0, _window->readKeyStates(states.data()));
+    EXPECT_NE(0, states[PAUSE]) << "and in every read until the next pump";
+    EXPECT_EQ(0, keysAfter(nullptr)[PAUSE]) << "the next pump forgets it";
+
+    EXPECT_NE(0, keysAfter(&f1)[F1]) << "an accelerator's key reads down as well";
+    EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
+
+    keysAfter(&altF);
+    EXPECT_EQ(0, keysAfter(&escape)[ESCAPE]) << "the key that closed the open menu stays the menu's";
 }
 
 TEST_F(DesktopWindowTest, AnyMenuChoiceIsDeliveredAlsoWhenNoFrameIsPresented) {

@@ -73,5 +73,56 @@ TEST(GamePadsTest, WithoutAPadThereIsNothingToReadAndNothingToCount) {
     pads.stop();
 }
 
+// Hands every pending SDL event to the pads, as the window's pump does.
+void pump(GamePads& pads) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        pads.handleEvent(event);
+    }
+}
+
+// SDL's virtual controller: a pad whose buttons the test sets. Pressed and released before the pads are
+// read, its A button reads down until the presses are forgotten.
+TEST(GamePadsTest, AButtonPressedAndReleasedBetweenTwoReadsReadsDownOnce) {
+    GamePads pads;
+    ASSERT_TRUE(pads.start());
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    pump(pads);
+    ASSERT_EQ(1, pads.count());
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(nullptr, joystick);
+
+    XInputState state{};
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_PumpEvents();
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+    pump(pads);
+    ASSERT_EQ(0, pads.readFirst(&state));
+    EXPECT_EQ(1, state.buttons[12]) << "up again, but it went down since the last read";
+    EXPECT_EQ(0, state.buttons[13]);
+
+    pads.forgetPresses();
+    pump(pads);
+    ASSERT_EQ(0, pads.readFirst(&state));
+    EXPECT_EQ(0, state.buttons[12]);
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
+    pump(pads);
+    pads.forgetPresses();
+    ASSERT_EQ(0, pads.readFirst(&state));
+    EXPECT_EQ(1, state.buttons[13]) << "a button that stays down reads down as ever";
+
+    SDL_JoystickDetachVirtual(device);
+    pump(pads);
+    EXPECT_EQ(-1, pads.readFirst(&state));
+    pads.stop();
+}
+
 }  // namespace
 }  // namespace kit::desktop
