@@ -115,6 +115,9 @@ int setDefaultFontFace(const wchar_t* face, int charset);
 
 // ---- input -------------------------------------------------------------------------------------
 // Devices are read from initialize() to end(): before, reads answer -1 and no pad is counted.
+// Each processMessages takes in what the keys and pads did since the one before: a key or pad button
+// that went down in that time reads down until the next processMessages, even when it is up again, so
+// a tap between two frames is never lost. A key that stays down reads down as ever.
 int readKeyStates(std::uint8_t states[256]);  // one byte per key code, non-zero while down
 int padCount();
 int readXInputPad(int inputType, XInputState* state);  // XINPUT_PAD1, the first pad, is the only one read

@@ -174,19 +174,21 @@ TEST_F(DemoStageScenarioTest, ClimbingALadderDownAndUpEndsStandingOnItsTop) {
 
 struct Jump {
     std::string name;
-    int releaseFrame;
+    int upFrame;  // the button goes down in frame 50 and up again in this one
     double height;
 };
 
 TEST_F(DemoStageScenarioTest, JumpingRisesByTheHeightTheButtonAllowsAndLandsBack) {
     const std::vector<Jump> jumps = {
-        {"button held", 75, 49.921875},
-        {"button released at once", 50, 7.37109375},
+        {"button held", 76, 49.921875},
+        {"button released at once", 51, 7.37109375},
+        {"button tapped between two frames", 50, 7.37109375},
     };
     for (const Jump& j : jumps) {
         headless::reset();
         states.clear();
-        headless::holdKey(50, j.releaseFrame, KEY_M);
+        headless::keyDown(50, KEY_M);
+        headless::keyUp(j.upFrame, KEY_M);
         EXPECT_EQ(0, run(120)) << j.name;
         double top = STANDING_Y;
         for (const StageState& s : states) {

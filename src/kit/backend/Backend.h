@@ -44,6 +44,9 @@ bool present(const core::Surface& backBuffer, int clientWidth, int clientHeight)
 bool resizeClient(int width, int height);
 bool setTitle(const std::wstring& title);
 
+// A key or pad button whose going down the last pumpEvents took in reads down until the next pumpEvents,
+// even when it is up again (Kit.h): only the backend sees the device's events and knows which are the
+// game's.
 int readKeyStates(std::uint8_t states[256]);  // 0 or -1
 int padCount();
 int readPad(XInputState* state);  // the first pad; 0 or -1

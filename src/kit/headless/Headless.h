@@ -51,6 +51,8 @@ struct WindowRecord {
 void reset();
 
 // ---- the script --------------------------------------------------------------------------------------
+// A key or pad button that goes down reads down for the rest of that frame, also when it goes up again
+// in the same frame: keyDown and keyUp for one frame are a quick tap between two frames.
 void keyDown(int frame, int keyCode);  // the key reads down from this frame on
 void keyUp(int frame, int keyCode);
 void holdKey(int fromFrame, int toFrame, int keyCode);  // down from fromFrame, up again at toFrame + 1

@@ -12,8 +12,14 @@ bool isKey(int keyCode) {
 
 }  // namespace
 
+void InputDevices::beginFrame() {
+    _pressed.fill(0);
+    _padPressed.fill(0);
+}
+
 void InputDevices::setKey(int keyCode, bool down) {
     if (isKey(keyCode)) {
+        _pressed[keyCode] |= down && _held[keyCode] == 0 ? DOWN : 0;
         _held[keyCode] = down ? DOWN : 0;
     }
 }
@@ -31,6 +37,21 @@ void InputDevices::readKeys(std::uint8_t states[KEY_COUNT]) const {
     for (int key = 0; key < KEY_COUNT; ++key) {
         states[key] = _held[key] | _pressed[key];
     }
+}
+
+void InputDevices::setPadState(const XInputState& state) {
+    for (int bit = 0; bit < PAD_BUTTONS; ++bit) {
+        _padPressed[bit] |= state.buttons[bit] != 0 && _pad.buttons[bit] == 0 ? 1 : 0;
+    }
+    _pad = state;
+}
+
+XInputState InputDevices::padState() const {
+    XInputState state = _pad;
+    for (int bit = 0; bit < PAD_BUTTONS; ++bit) {
+        state.buttons[bit] |= _padPressed[bit];
+    }
+    return state;
 }
 
 }  // namespace kit::headless

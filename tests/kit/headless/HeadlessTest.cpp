@@ -60,6 +60,40 @@ TEST_F(HeadlessTest, KeysReadAsScriptedFrameByFrame) {
     }
 }
 
+// Down and up again within one frame: the read of that frame sees the key down, every read of it.
+TEST_F(HeadlessTest, AKeyOrButtonTappedWithinAFrameReadsDownInThatFrameOnly) {
+    kit::headless::keyDown(2, KEY_W);
+    kit::headless::keyUp(2, KEY_W);
+    kit::headless::keyDown(1, KEY_A);
+    kit::headless::keyDown(2, KEY_A);  // already down: it did not go down again
+    kit::headless::keyUp(2, KEY_A);
+    kit::headless::connectPad(1, true);
+    kit::XInputState pressed{};
+    pressed.buttons[12] = 1;
+    pressed.leftTrigger = 200;
+    kit::headless::setPadState(2, pressed);
+    kit::headless::setPadState(2, kit::XInputState{});
+
+    struct Frame {
+        bool w, a, button;
+    };
+    const Frame frames[] = {{false, true, false}, {true, false, true}, {false, false, false}};
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_EQ(kit::processMessages(), 0);
+        const Frame& expected = frames[n - 1];
+        for (int read = 1; read <= 2; ++read) {
+            const auto states = keys();
+            EXPECT_EQ(states[KEY_W] != 0, expected.w) << "W in frame " << n << ", read " << read;
+            EXPECT_EQ(states[KEY_A] != 0, expected.a) << "A in frame " << n << ", read " << read;
+            kit::XInputState pad{};
+            ASSERT_EQ(kit::readXInputPad(kit::XINPUT_PAD1, &pad), 0);
+            EXPECT_EQ(pad.buttons[12] != 0, expected.button)
+                << "A button in frame " << n << ", read " << read;
+            EXPECT_EQ(pad.leftTrigger, 0) << "a trigger is an axis: it reads as it is";
+        }
+    }
+}
+
 TEST_F(HeadlessTest, AChangeScriptedForAFrameThatHasBegunHappensAtOnceAndADeliveryWaits) {
     kit::headless::keyDown(0, KEY_W);
     EXPECT_NE(keys()[KEY_W], 0) << "frame 0 is before the first frame";

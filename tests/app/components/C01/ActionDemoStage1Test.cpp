@@ -112,6 +112,38 @@ TEST_F(ActionDemoStage1Test, PauseHoldsThePhaseAndBackslashRunsExactlyOneFrame) 
     }
 }
 
+// Each key goes down and up again before the stage reads the keys: a quick tap between two frames.
+TEST_F(ActionDemoStage1Test, ATapBetweenTwoFramesTogglesThePauseAndCountsAsOneFrame) {
+    for (const auto& [frame, key] : {std::pair{2, PAUSE}, {5, BACKSLASH}, {7, PAUSE}}) {
+        kit::headless::keyDown(frame, key);
+        kit::headless::keyUp(frame, key);
+    }
+    const std::vector<Frame> frames = {
+        {STEP_CONTINUE, 1, false},  // 1
+        {STEP_CONTINUE, 2, true},   // 2: Pause tapped
+        {STEP_PAUSED, 2, true},     // 3
+        {STEP_PAUSED, 2, true},     // 4
+        {STEP_CONTINUE, 3, true},   // 5: backslash tapped: one frame
+        {STEP_PAUSED, 3, true},     // 6
+        {STEP_CONTINUE, 4, false},  // 7: Pause tapped again
+        {STEP_CONTINUE, 5, false},  // 8
+    };
+    ActionDemoStage1 stage;
+    countSteps(stage);
+    const auto& keys = *stage.sharedResource()->joystick->keyboardCounters;
+    int n = 1;
+    for (const Frame& f : frames) {
+        EXPECT_EQ(f.result, runFrame(stage)) << "frame " << n;
+        EXPECT_EQ(f.stepsSoFar, steps) << "phase steps after frame " << n;
+        EXPECT_EQ(f.paused, stage.paused()) << "pause after frame " << n;
+        if (n == 2 || n == 3) {
+            EXPECT_EQ(n == 2 ? 1 : 0, keys.heldFrames[PAUSE]) << "held for one frame, frame " << n;
+            EXPECT_EQ(n == 2 ? 0 : 1, keys.releasedFrames[PAUSE]) << "released after it, frame " << n;
+        }
+        ++n;
+    }
+}
+
 TEST_F(ActionDemoStage1Test, KeysGoOnCountingWhilePausedAndAFailedReadFailsTheFrame) {
     kit::headless::holdKey(1, 1, PAUSE);
     kit::headless::keyDown(2, KEY_W);
