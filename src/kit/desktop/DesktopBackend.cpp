@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "kit/backend/Backend.h"
 #include "kit/desktop/DesktopWindow.h"
@@ -15,13 +14,15 @@ namespace {
 
 constexpr const char* INSTANCE_LOCK_NAME = "vx-lattice";
 
-std::unique_ptr<desktop::DesktopWindow> g_window;
+// Never destroyed at exit: its destructor talks to the display, which may be gone by then.
+desktop::DesktopWindow* g_window = nullptr;
 desktop::InstanceLock g_instanceLock;
 int g_pumpDepth = 0;  // the kit may close the window from inside a pump
 bool g_closeAfterPump = false;
 
 void destroyWindow() {
-    g_window.reset();
+    delete g_window;
+    g_window = nullptr;
     g_instanceLock.release();
     SDL_Quit();
 }
@@ -36,7 +37,7 @@ bool openWindow(const WindowSettings& settings) {
         std::fprintf(stderr, "vx-lattice: another copy is already running\n");
         return false;
     }
-    g_window = desktop::DesktopWindow::open(settings);
+    g_window = desktop::DesktopWindow::open(settings).release();
     if (!g_window) {
         g_instanceLock.release();
         return false;
