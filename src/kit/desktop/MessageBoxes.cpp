@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "kit/desktop/BoxProcess.h"
+#include "kit/desktop/QuitSignals.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 
@@ -35,7 +37,13 @@ Uint32 flagsOf(unsigned style) {
 int showMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style) {
     const std::string utf8Text = platform::wideToUtf8(text != nullptr ? text : L"");
     const std::string utf8Caption = platform::wideToUtf8(caption != nullptr ? caption : L"");
-    if (SDL_ShowSimpleMessageBox(flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent) != 0) {
+    startListeningForQuit();
+    beginBoxProcess(quitSignalPending());
+    const int shown = SDL_ShowSimpleMessageBox(flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent);
+    endBoxProcess();
+    stopListeningForQuit();
+    // The program ends soon after a box that a quit signal took away: no copy here.
+    if (shown != 0 && !quitSignalPending()) {
         std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
     }
     return platform::IDOK;
