@@ -16,11 +16,13 @@ namespace {
 struct SharedRecord {
     std::atomic<pid_t> box{0};
     std::atomic<bool> dismissed{false};
+    std::atomic<bool> displayLost{false};
 };
 static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "read and written in signal handlers and across processes");
 
 SharedRecord* g_shared = nullptr;
+pid_t g_program = 0;
 std::atomic<bool> g_showing{false};
 
 // In the child of every fork; only the one that SDL makes while a box is due is the box's process.
@@ -46,6 +48,7 @@ bool shareOnce() {
         return false;  // the box still shows; only a quit signal cannot take it away
     }
     g_shared = new (page) SharedRecord();
+    g_program = ::getpid();
     ::pthread_atfork(nullptr, nullptr, onForkInChild);
     return true;
 }
@@ -58,13 +61,20 @@ void beginBoxProcess(bool dismissed) {
     }
     g_shared->box.store(0);
     g_shared->dismissed.store(dismissed);
+    g_shared->displayLost.store(false);
     g_showing.store(true);
 }
 
-void endBoxProcess() {
-    if (g_showing.exchange(false)) {
-        g_shared->box.store(0);
+bool endBoxProcess() {
+    if (!g_showing.exchange(false)) {
+        return false;
     }
+    g_shared->box.store(0);
+    return g_shared->displayLost.load();
+}
+
+bool inBoxProcess() {
+    return g_showing.load() && ::getpid() != g_program;
 }
 
 void dismissBoxProcess() {
@@ -76,6 +86,11 @@ void dismissBoxProcess() {
     if (box > 0) {
         ::kill(box, SIGKILL);
     }
+}
+
+void leaveBoxForLostDisplay() {
+    g_shared->displayLost.store(true);
+    ::_exit(1);
 }
 
 }  // namespace kit::desktop
