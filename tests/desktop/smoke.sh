@@ -3,7 +3,9 @@
 # (client size, menu bar), presses F1, Shift+F1 and Ctrl+R (which start the credits, then the demo stage),
 # holds D to walk the hero, changes the scale through the menu with its access keys, makes sure a
 # second copy is refused, closes it with Alt+F4 and checks the exit code; then starts it with "debug",
-# answers its message box and quits it from the menu.
+# answers its message box and quits it from the menu. Last it ends the X server under the program while
+# it is idle, in the demo stage and with the error box of a missing map file up, and sends SIGTERM with
+# that box up: each time the program must be gone within two seconds.
 # Every wait is a poll with a deadline.
 #   tests/desktop/smoke.sh BUILD_DIR
 #   SMOKE_SCREENSHOT=docs/screenshot-menu.png tests/desktop/smoke.sh BUILD_DIR   also takes the screenshot
@@ -29,15 +31,16 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true  # a failing program may not end otherwise
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+game_dir=$work/game
 fail() {
   echo "FAIL: $*"
-  for log in "$work"/game/stderr "$work"/xvfb.log; do
+  for log in "$game_dir"/stderr "$work"/xvfb.log; do
     [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
   done
   exit 1
@@ -54,11 +57,15 @@ poll() {
 }
 
 # ---- a display of our own: Xvfb picks a free number and writes it when it is ready
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ]; }
-poll 20 display_ready || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+start_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  display_ready() { [ -s "$work/display" ]; }
+  poll 20 display_ready || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+start_display
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"  # the single-instance lock of this run only
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -67,7 +74,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/game"
 ln -s "$source_dir/assets" "$work/game/assets"
 start_program() {
-  (cd "$work/game" && exec "$program" "$@" >stdout 2>stderr) &
+  (cd "$game_dir" && exec "$program" "$@" >stdout 2>stderr) &
   game_pid=$!
 }
 start_program
@@ -190,4 +197,85 @@ echo "the message box of a debug start was answered, then the window opened"
 
 # ---- the menu's last item ファイル (&F) / アプリケーションを終了 (&Q) quits
 expect_exit_zero "the menu's Quit" alt+f q
+kill "$xvfb_pid"
+wait "$xvfb_pid" || true
+
+# ---- the display goes away, or SIGTERM comes: the program is gone within two seconds, whatever it shows
+# gone_within SECONDS: true once the program has ended, false while it still runs after SECONDS.
+gone_within() {
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
+# expect_end HOW SIGNAL EXIT_CODE: sends the signal to the X server ("display") or to the program, which
+# must end within two seconds with the exit code.
+expect_end() {
+  local how=$1 status=0
+  if [ "$2" = display ]; then kill "$xvfb_pid"; else kill "-$2" "$game_pid"; fi
+  gone_within 2 || fail "$how: the program still runs two seconds later"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "$3" ] || fail "$how: expected exit code $3, got $status"
+  echo "$how ended the program within two seconds with exit code $3"
+}
+
+# expect_display_lost HOW: the X server ends under the program, which says so in one line and returns 1.
+expect_display_lost() {
+  expect_end "$1" display 1
+  wait "$xvfb_pid" || true
+  local lines
+  lines=$(grep -c "the display was lost" "$game_dir/stderr" || true)
+  [ "$lines" -eq 1 ] || fail "$1: expected one line on standard error that the display was lost, got $lines"
+}
+
+start_display
+start_program
+wait_for_window
+expect_display_lost "the display's end while idle"
+
+start_display
+start_program
+wait_for_window
+xdotool windowfocus --sync "$window"
+xdotool key shift+F1
+poll 10 stage_shown || fail "Shift+F1 did not start the demo stage (sky pixel $(pixel 256 $((bar + 80))))"
+expect_display_lost "the display's end in the demo stage"
+
+# A working folder without the map file: the demo stage traps the missing file in its error box, whose
+# log line is written once the box has gone, also when the display or a signal took the box away.
+map_error="The corresponding binary MapData could not be opened."
+game_dir=$work/nomap
+mkdir -p "$game_dir/assets"
+for entry in "$source_dir"/assets/*; do
+  [ "$(basename "$entry")" = Mapdata ] || ln -s "$entry" "$game_dir/assets/"
+done
+error_box_up() { xwininfo -name "error information" >/dev/null 2>&1; }
+# start_with_error_box: the program in that folder, with the error box of its first demo stage up.
+start_with_error_box() {
+  rm -f "$game_dir"/*-system.log
+  start_program
+  wait_for_window
+  xdotool windowfocus --sync "$window"
+  xdotool key shift+F1
+  poll 10 error_box_up || fail "no error box \"error information\" for the missing map file"
+}
+expect_logged() {
+  printf '%s\r\n' "$map_error" | cmp -s - "$game_dir"/*-system.log ||
+    fail "$1: the system log does not hold the trapped error's line"
+}
+
+start_display
+start_with_error_box
+expect_display_lost "the display's end with the error box up"
+expect_logged "the display's end with the error box up"
+
+start_display
+start_with_error_box
+# An error trapped inside the stage's step ends with 0 after a close, so after SIGTERM too.
+expect_end "SIGTERM with the error box up" TERM 0
+expect_logged "SIGTERM with the error box up"
+! error_box_up || fail "SIGTERM left the error box on the display"
 echo "desktop smoke test passed"

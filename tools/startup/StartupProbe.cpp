@@ -1,6 +1,7 @@
 // Measures a desktop program's start-up: the time from just before it is started to its first
 // presented frame (which it reports on the descriptor named by VX_FIRST_FRAME_FD), and its peak resident
-// memory once it has run a while and been asked to end (SIGTERM, which SDL turns into a quit event).
+// memory once it has run a while and been asked to end (SIGTERM, which the game takes as a close and
+// SDL turns into a quit event in a bare window).
 // The processor time used up to the first frame (10 ms steps) says the same with less noise from other
 // work on the machine.
 //   vx-startup-probe [--runs N] [--settle-ms M] -- PROGRAM [ARGUMENTS...]

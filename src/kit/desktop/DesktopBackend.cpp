@@ -2,10 +2,10 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "kit/backend/Backend.h"
 #include "kit/desktop/DesktopWindow.h"
+#include "kit/desktop/DisplayLoss.h"
 #include "kit/desktop/InstanceLock.h"
 #include "kit/desktop/MessageBoxes.h"
 
@@ -15,13 +15,15 @@ namespace {
 
 constexpr const char* INSTANCE_LOCK_NAME = "vx-lattice";
 
-std::unique_ptr<desktop::DesktopWindow> g_window;
+// Never destroyed at exit: its destructor talks to the display, which may be gone by then.
+desktop::DesktopWindow* g_window = nullptr;
 desktop::InstanceLock g_instanceLock;
 int g_pumpDepth = 0;  // the kit may close the window from inside a pump
 bool g_closeAfterPump = false;
 
 void destroyWindow() {
-    g_window.reset();
+    delete g_window;
+    g_window = nullptr;
     g_instanceLock.release();
     SDL_Quit();
 }
@@ -29,6 +31,7 @@ void destroyWindow() {
 }  // namespace
 
 bool openWindow(const WindowSettings& settings) {
+    desktop::endIfDisplayLost();
     if (g_window) {
         return false;
     }
@@ -36,7 +39,8 @@ bool openWindow(const WindowSettings& settings) {
         std::fprintf(stderr, "vx-lattice: another copy is already running\n");
         return false;
     }
-    g_window = desktop::DesktopWindow::open(settings);
+    desktop::watchForDisplayLoss();
+    g_window = desktop::DesktopWindow::open(settings).release();
     if (!g_window) {
         g_instanceLock.release();
         return false;
@@ -45,6 +49,7 @@ bool openWindow(const WindowSettings& settings) {
 }
 
 void closeWindow() {
+    desktop::endIfDisplayLost();
     if (!g_window) {
         return;
     }
@@ -57,6 +62,7 @@ void closeWindow() {
 }
 
 bool pumpEvents() {
+    desktop::endIfDisplayLost();
     if (!g_window) {
         return false;
     }
@@ -71,18 +77,22 @@ bool pumpEvents() {
 }
 
 bool present(const core::Surface& backBuffer, int clientWidth, int clientHeight) {
+    desktop::endIfDisplayLost();
     return g_window && !g_closeAfterPump && g_window->present(backBuffer, clientWidth, clientHeight);
 }
 
 bool resizeClient(int width, int height) {
+    desktop::endIfDisplayLost();
     return g_window && g_window->resizeClient(width, height);
 }
 
 bool setTitle(const std::wstring& title) {
+    desktop::endIfDisplayLost();
     return g_window && g_window->setTitle(title);
 }
 
 int readKeyStates(std::uint8_t states[256]) {
+    desktop::endIfDisplayLost();
     if (!g_window || states == nullptr) {
         return -1;
     }
@@ -90,15 +100,18 @@ int readKeyStates(std::uint8_t states[256]) {
 }
 
 int padCount() {
+    desktop::endIfDisplayLost();
     return g_window ? g_window->padCount() : 0;
 }
 
 int readPad(XInputState* state) {
+    desktop::endIfDisplayLost();
     return g_window ? g_window->readPad(state) : -1;
 }
 
 int showMessageBox(platform::WindowHandle owner, const wchar_t* text, const wchar_t* caption,
                    unsigned style) {
+    desktop::endIfDisplayLost();
     SDL_Window* parent = owner != nullptr && g_window ? g_window->sdlWindow() : nullptr;
     return desktop::showMessageBox(parent, text, caption, style);
 }

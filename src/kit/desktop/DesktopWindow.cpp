@@ -14,6 +14,7 @@
 #include "kit/core/Events.h"
 #include "kit/core/Surface.h"
 #include "kit/desktop/KeyCodes.h"
+#include "kit/desktop/QuitSignals.h"
 #include "platform/Text.h"
 
 namespace kit::desktop {
@@ -43,6 +44,7 @@ void setHints(const backend::WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");       // nearest neighbour, never a blur
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");               // the pacer is the clock, not the display
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close button is a window event
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // quit signals are taken here, boxes included
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, settings.runWhileInactive ? "1" : "0");
@@ -75,9 +77,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const backend::WindowSettings
 
 DesktopWindow::DesktopWindow(const backend::WindowSettings& settings)
     : _runWhileInactive(settings.runWhileInactive),
-      _pacer(SDL_GetPerformanceFrequency(), settings.refreshRate) {}
+      _pacer(SDL_GetPerformanceFrequency(), settings.refreshRate) {
+    startListeningForQuit();
+}
 
 DesktopWindow::~DesktopWindow() {
+    stopListeningForQuit();
     _menuBar.reset();
     _pads.stop();
     if (_picture != nullptr) {
@@ -148,6 +153,7 @@ bool DesktopWindow::pumpEvents() {
     while (!_hidden && SDL_PollEvent(&event)) {
         handleEvent(event);
     }
+    deliverQuitSignal();
     holdWhileInactive();
     return true;
 }
@@ -281,6 +287,7 @@ void DesktopWindow::holdWhileInactive() {
             redrawIfDue();
         }
         deliverMenuChoices();
+        deliverQuitSignal();
     }
     _closeDelivered = false;
 }
@@ -304,7 +311,7 @@ void DesktopWindow::handleEvent(const SDL_Event& event) {
         return;
     }
     switch (event.type) {
-        case SDL_QUIT:  // a signal to end, such as Ctrl+C in the terminal
+        case SDL_QUIT:  // the system asks the program to end
             core::deliverClose();
             _closeDelivered = true;
             return;
@@ -392,6 +399,13 @@ void DesktopWindow::deliverMenuChoices() {
     }
     for (unsigned id : _menuBar->takeChosen()) {
         core::deliverMenuCommand(static_cast<int>(id));
+    }
+}
+
+void DesktopWindow::deliverQuitSignal() {
+    if (takeQuitSignal()) {
+        core::deliverClose();
+        _closeDelivered = true;
     }
 }
 

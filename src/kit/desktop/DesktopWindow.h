@@ -64,6 +64,7 @@ private:
     void handleKeyDown(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void deliverMenuChoices();
+    void deliverQuitSignal();  // SIGINT and SIGTERM are a close
     void redrawIfDue();
     void reportFirstFrame() const;
 

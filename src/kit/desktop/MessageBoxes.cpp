@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "kit/desktop/BoxProcess.h"
+#include "kit/desktop/DisplayLoss.h"
+#include "kit/desktop/QuitSignals.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 
@@ -30,12 +33,36 @@ Uint32 flagsOf(unsigned style) {
     }
 }
 
+struct Box {
+    Uint32 flags;
+    const char* caption;
+    const char* text;
+    SDL_Window* parent;
+    int result;
+};
+
+void show(void* data) {
+    Box& box = *static_cast<Box*>(data);
+    box.result = SDL_ShowSimpleMessageBox(box.flags, box.caption, box.text, box.parent);
+}
+
 }  // namespace
 
 int showMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style) {
     const std::string utf8Text = platform::wideToUtf8(text != nullptr ? text : L"");
     const std::string utf8Caption = platform::wideToUtf8(caption != nullptr ? caption : L"");
-    if (SDL_ShowSimpleMessageBox(flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent) != 0) {
+    Box box{flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent, -1};
+    watchForDisplayLoss();
+    startListeningForQuit();
+    beginBoxProcess(quitSignalPending());
+    const bool displayKept = runUnlessDisplayLost(show, &box);
+    const bool lostInBox = endBoxProcess();
+    stopListeningForQuit();
+    if (lostInBox) {
+        noteDisplayLost();
+    }
+    // The program ends soon after a box that a quit signal or the display's end took away: no copy here.
+    if (box.result != 0 && displayKept && !lostInBox && !quitSignalPending()) {
         std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
     }
     return platform::IDOK;

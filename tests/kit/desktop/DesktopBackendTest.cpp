@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -75,6 +76,27 @@ TEST_F(DesktopBackendTest, TheKitMayCloseTheWindowFromInsideThePump) {
     XInputState pad{};
     EXPECT_EQ(-1, readPad(&pad));
     EXPECT_EQ(0, padCount());
+}
+
+// Armed in a process that ends with its window open; runs after every destructor of a static object.
+bool g_checkSdlAfterStatics = false;
+__attribute__((destructor)) void exitIfSdlWasEndedByAStatic() {
+    if (g_checkSdlAfterStatics && SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        std::fputs("a static object's destructor ended SDL's video", stderr);
+        ::_exit(3);
+    }
+}
+
+TEST_F(DesktopBackendTest, AtExitNoStaticObjectOfTheBackendTalksToSdl) {
+    EXPECT_EXIT(
+        {
+            if (!openWindow(WindowSettings{})) {
+                std::exit(2);
+            }
+            g_checkSdlAfterStatics = true;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopBackendTest, OperationsWithoutAWindowFailQuietly) {

@@ -1,6 +1,8 @@
 #include "kit/desktop/DesktopWindow.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -106,6 +108,14 @@ protected:
         _window->present(_backBuffer, 512, 480);
     }
 
+    SDL_Event windowEvent(SDL_WindowEventID kind) const {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = kind;
+        event.window.windowID = SDL_GetWindowID(_window->sdlWindow());
+        return event;
+    }
+
     std::vector<unsigned> commands(unsigned source) const {
         std::vector<unsigned> ids;
         for (const Message& m : g_messages) {
@@ -201,10 +211,7 @@ TEST_F(DesktopWindowTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) 
     frame(&altF4);
     EXPECT_EQ(1, closes());
 
-    SDL_Event closeButton{};
-    closeButton.type = SDL_WINDOWEVENT;
-    closeButton.window.event = SDL_WINDOWEVENT_CLOSE;
-    closeButton.window.windowID = SDL_GetWindowID(_window->sdlWindow());
+    const SDL_Event closeButton = windowEvent(SDL_WINDOWEVENT_CLOSE);
     frame(&closeButton);
     EXPECT_EQ(2, closes());
 
@@ -212,7 +219,30 @@ TEST_F(DesktopWindowTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) 
     quit.type = SDL_QUIT;
     frame(&quit);
     EXPECT_EQ(3, closes());
+
+    for (int signal : {SIGINT, SIGTERM}) {
+        ::raise(signal);
+        frame();
+    }
+    EXPECT_EQ(5, closes());
     EXPECT_TRUE(commands(0).empty() && commands(1).empty());
+}
+
+TEST_F(DesktopWindowTest, AQuitSignalEndsTheHoldOfAnInactiveWindow) {
+    open();
+    // SIGTERM comes while the pump holds the program, the window having lost the focus.
+    sigevent toSend{};
+    toSend.sigev_notify = SIGEV_SIGNAL;
+    toSend.sigev_signo = SIGTERM;
+    timer_t timer{};
+    ASSERT_EQ(0, ::timer_create(CLOCK_MONOTONIC, &toSend, &timer));
+    itimerspec after{};
+    after.it_value.tv_nsec = 50'000'000;
+    ASSERT_EQ(0, ::timer_settime(timer, 0, &after, nullptr));
+    const SDL_Event focusLost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    frame(&focusLost);
+    EXPECT_EQ(1, closes());
+    ::timer_delete(timer);
 }
 
 TEST_F(DesktopWindowTest, AccessKeysOpenPopupsAndChooseItemsAsMenuCommands) {
