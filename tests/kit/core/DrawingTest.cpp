@@ -249,6 +249,20 @@ TEST(DrawingTest, DrawsBoxesFilledAndOutlinedClippedAtEveryEdge) {
     }
 }
 
+// Fills are written in blocks of pixels: lengths of whole blocks and of blocks and a rest must all come
+// out exact, without a pixel before or after them.
+TEST(DrawingTest, ClearsAndFilledBoxesAroundTheLengthOfABlock) {
+    for (int length : {1, 14, 15, 16, 17, 31, 32, 33, 47}) {
+        int target = blackTarget(length + 2, 3);
+        ASSERT_EQ(0, kit::setBackgroundColour(0, 0, 255, 0));
+        ASSERT_EQ(0, kit::clearDrawTarget());
+        ASSERT_EQ(0, kit::drawBox(1, 1, 1 + length, 2, kit::colourOf(255, 0, 0), 1));
+        const std::string blue(static_cast<std::size_t>(length) + 2, 'b');
+        const Picture expected = {blue, "b" + std::string(static_cast<std::size_t>(length), 'r') + "b", blue};
+        EXPECT_EQ(expected, kittest::pictureOf(target, legend)) << "length " << length;
+    }
+}
+
 TEST(DrawingTest, ColoursAreClampedChannels) {
     EXPECT_EQ(0x00FF8000u, kit::colourOf(255, 128, 0));
     EXPECT_EQ(0x00FF00FFu, kit::colourOf(300, -5, 1000));
