@@ -62,17 +62,25 @@ void copyBlock(std::uint32_t* target, const std::uint32_t* source) {
     }
 }
 
-// std::fill of 4-byte pixels compiles to one scalar store per pixel; a block of pixels copied with a
-// fixed-size copy is a few vector stores.
+// std::fill of 4-byte pixels compiles to one scalar store per pixel. The first pixels are written in
+// blocks of a fixed-size copy, a few vector stores each; the rest is copied from what is already filled,
+// doubling each time, by memcpy, which uses the widest stores the processor has.
 void fillPixels(std::uint32_t* target, std::size_t length, std::uint32_t pixel) {
     constexpr std::size_t BLOCK = 16;
+    constexpr std::size_t SEED = 4 * BLOCK;
     std::uint32_t block[BLOCK];
     std::fill_n(block, BLOCK, pixel);
-    std::size_t i = 0;
-    for (; i + BLOCK <= length; i += BLOCK) {
-        std::memcpy(target + i, block, sizeof block);
+    const std::size_t seeded = std::min(length, SEED);
+    std::size_t done = 0;
+    for (; done + BLOCK <= seeded; done += BLOCK) {
+        std::memcpy(target + done, block, sizeof block);
     }
-    std::fill(target + i, target + length, pixel);
+    std::fill(target + done, target + seeded, pixel);
+    for (done = seeded; done < length;) {
+        const std::size_t copied = std::min(done, length - done);
+        std::memcpy(target + done, target, copied * sizeof(std::uint32_t));
+        done += copied;
+    }
 }
 
 void copyForcingAlpha(std::uint32_t* __restrict target, const std::uint32_t* __restrict source, int length) {

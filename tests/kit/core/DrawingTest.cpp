@@ -249,10 +249,10 @@ TEST(DrawingTest, DrawsBoxesFilledAndOutlinedClippedAtEveryEdge) {
     }
 }
 
-// Fills are written in blocks of pixels: lengths of whole blocks and of blocks and a rest must all come
-// out exact, without a pixel before or after them.
-TEST(DrawingTest, ClearsAndFilledBoxesAroundTheLengthOfABlock) {
-    for (int length : {1, 14, 15, 16, 17, 31, 32, 33, 47}) {
+// Fills are written in blocks of 16 pixels, and past 64 pixels copied from what is filled: lengths on and
+// around those sizes must all come out exact, without a pixel before or after them.
+TEST(DrawingTest, ClearsAndFilledBoxesAroundTheSizesOfTheirBlocks) {
+    for (int length : {1, 14, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 127, 128, 129, 200}) {
         int target = blackTarget(length + 2, 3);
         ASSERT_EQ(0, kit::setBackgroundColour(0, 0, 255, 0));
         ASSERT_EQ(0, kit::clearDrawTarget());
