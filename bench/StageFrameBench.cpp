@@ -81,6 +81,18 @@ void measureStageFrame(benchmark::State& state, int frames) {
     kit::end();
 }
 
+// The measured frames alone, in a function of their own so that callgrind can count them apart from the
+// settling ones (--toggle-collect='*measureLoopBody*').
+[[gnu::noinline]] void measureLoopBody(benchmark::State& state, terminal::AppEngine& engine) {
+    for (auto _ : state) {
+        if (engine.stepFrame() != terminal::AppEngine::FrameStep::PRESENT) {
+            state.SkipWithError("a stage frame was not presented");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
 // The frame loop's own step of a stage frame, everything but the stretch and the flip: the messages, the
 // picture made the target and cleared, the sequence switch, and the stage component's step with its key
 // read. The engine is set up as the program sets it up, and Shift+F1 starts the stage in frame 1.
@@ -99,13 +111,7 @@ void BM_StageLoopBody(benchmark::State& state) {
         for (int frame = 1; frame <= SETTLING_FRAMES; ++frame) {
             engine.stepFrame();
         }
-        for (auto _ : state) {
-            if (engine.stepFrame() != AppEngine::FrameStep::PRESENT) {
-                state.SkipWithError("a stage frame was not presented");
-                break;
-            }
-            benchmark::ClobberMemory();
-        }
+        measureLoopBody(state, engine);
     } else {
         state.SkipWithError("the engine could not be set up");
     }
