@@ -325,6 +325,24 @@ TEST(DrawingTest, ADeletedTargetMakesLaterDrawsFail) {
     EXPECT_EQ(0, kit::clearDrawTarget());
 }
 
+// The target is kept at hand between draws: removing another image must leave it the target, and a new
+// image in the deleted target's place must not become the target.
+TEST(DrawingTest, OnlyDeletingTheTargetItselfEndsIt) {
+    int target = blackTarget(2, 1);
+    int other = kittest::drawableOf({"g"}, legend);
+    ASSERT_EQ(0, kit::deleteImage(other, 0));
+    ASSERT_EQ(0, kit::drawBox(0, 0, 1, 1, kit::colourOf(255, 0, 0), 1));
+    EXPECT_EQ((Picture{"r."}), kittest::pictureOf(target, legend));
+    kittest::drawableOf({"g"}, legend);  // takes the other's place
+
+    ASSERT_EQ(0, kit::deleteImage(target, 0));
+    int after = kit::makeDrawableImage(2, 1, 0);  // where the target was: slots are used again
+    ASSERT_EQ(target & 0xFFFF, after & 0xFFFF);
+    EXPECT_EQ(-1, kit::drawBox(0, 0, 2, 1, kit::colourOf(255, 0, 0), 1));
+    EXPECT_EQ(-1, kit::clearDrawTarget());
+    EXPECT_EQ((Picture{".."}), kittest::pictureOf(after, legend));
+}
+
 TEST(DrawingTest, TheBackBufferIsATargetOnlyWhileItExists) {
     EXPECT_EQ(-1, kit::setDrawTarget(kit::BACK_BUFFER));
     EXPECT_EQ(-1, kit::clearDrawTarget()) << "there is no target before one is set";
