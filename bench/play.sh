@@ -9,7 +9,8 @@
 #   (utime + stime from /proc/PID/stat) as % of one core, and its peak resident memory (VmHWM from
 #   /proc/PID/status) at their end.
 # - Start-up: pairs of vx-startup-probe runs, vx-lattice (idle, 512x480) then the bare software-rendered
-#   SDL2 window, as bench/desktop.sh runs them; the ratio of the two first frames per pair.
+#   SDL2 window, as bench/desktop.sh runs them; the ratio of the two first frames per pair, and the
+#   processor time each used up to its first frame.
 #   bench/play.sh BEFORE_BUILD [AFTER_BUILD] [ROUNDS] [PAIRS]     defaults: 5 rounds, 7 pairs
 # A build folder holds vx-lattice, vx-bare-window, vx-startup-probe and vx-xshot. Exit code 1 when a run
 # failed (the program did not start, the stage did not show, the view did not scroll, or it did not end
@@ -164,9 +165,10 @@ play() {
   play_peak=$peak
 }
 
-# first_frame_ms PROBE PROGRAM: one probe run; prints the first frame in ms, nothing when there was none.
-first_frame_ms() {
-  "$1" --runs 1 -- "$2" | awk '/^median:/ && $4 > 0 {print $4}' || true
+# first_frame PROBE PROGRAM: one probe run; prints the time to the first frame and the processor time used
+# up to it, in ms; nothing when there was no first frame.
+first_frame() {
+  "$1" --runs 1 -- "$2" | awk '/^median:/ && $4 > 0 {print $4, $7}' || true
 }
 
 # The middle value; of an even count, the lower of the two in the middle.
@@ -176,7 +178,7 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for i in "${!builds[@]}"; do
   echo "${names[$i]}: ${builds[$i]}"
 done
-echo "== play: ${play_seconds} s of the demo stage, the view scrolling; $rounds rounds"
+echo "== play: ${play_seconds} s of the demo stage, the view scrolling; rounds: $rounds"
 for round in $(seq "$rounds"); do
   line="round $round:"
   for scale in 2 4; do
@@ -189,17 +191,17 @@ for round in $(seq "$rounds"); do
   echo "$line"
 done
 
-echo "== start-up to the first frame, vx-lattice / bare software-rendered SDL2 window; $pairs pairs"
+echo "== start-up to the first frame, vx-lattice / bare software-rendered SDL2 window; pairs: $pairs"
 for pair in $(seq "$pairs"); do
   line="pair $pair:"
   for i in "${!builds[@]}"; do
     build=${builds[$i]}
-    game=$(cd "$work/game" && first_frame_ms "$build/vx-startup-probe" "$build/vx-lattice")
-    bare=$(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-      first_frame_ms "$build/vx-startup-probe" "$build/vx-bare-window")
+    read -r game game_processor < <(cd "$work/game" && first_frame "$build/vx-startup-probe" "$build/vx-lattice")
+    read -r bare bare_processor < <(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+      first_frame "$build/vx-startup-probe" "$build/vx-bare-window")
     [ -n "$game" ] && [ -n "$bare" ] || fail "a start-up run of $build showed no first frame"
     ratio=$(awk -v a="$game" -v b="$bare" 'BEGIN { printf "%.2f", a / b }')
-    echo "$game $bare $ratio" >>"$work/start-${names[$i]}"
+    echo "$game $bare $ratio $game_processor $bare_processor" >>"$work/start-${names[$i]}"
     line+="  ${names[$i]} ${game} / ${bare} ms = ${ratio}"
   done
   echo "$line"
@@ -214,5 +216,7 @@ for i in "${!builds[@]}"; do
   done
   echo "$name, start-up: vx-lattice $(cut -d' ' -f1 "$work/start-$name" | median) ms," \
     "bare window $(cut -d' ' -f2 "$work/start-$name" | median) ms," \
-    "ratio $(cut -d' ' -f3 "$work/start-$name" | median) (median of the pairs' ratios)"
+    "ratio $(cut -d' ' -f3 "$work/start-$name" | median) (median of the pairs' ratios);" \
+    "processor time to the first frame $(cut -d' ' -f4 "$work/start-$name" | median) and" \
+    "$(cut -d' ' -f5 "$work/start-$name" | median) ms"
 done
