@@ -17,6 +17,8 @@
 # with exit code 0).
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../tools/xsession/session.sh
+source "$source_dir/tools/xsession/session.sh"
 usage="usage: bench/play.sh BEFORE_BUILD [AFTER_BUILD] [ROUNDS] [PAIRS]"
 builds=("$(cd "${1:?$usage}" && pwd)")
 names=(before)
@@ -54,26 +56,8 @@ fail() {
   exit 1
 }
 
-# poll DEADLINE_SECONDS COMMAND...: runs the command until it succeeds or the deadline passes.
-poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ]; }
-poll 20 display_ready || fail "Xvfb did not start"
-display=$(head -1 "$work/display")
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/game"
-ln -s "$source_dir/assets" "$work/game/assets"
+start_display "$work" || fail "Xvfb did not start"
+make_game_folder "$work" "$source_dir"
 ticks_per_second=$(getconf CLK_TCK)
 
 # Processor time of a process so far, in clock ticks: utime + stime, the fields 14 and 15 of its stat,

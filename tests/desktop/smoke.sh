@@ -12,6 +12,8 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: smoke.sh BUILD_DIR}" && pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../../tools/xsession/session.sh
+source "$source_dir/tools/xsession/session.sh"
 program=$build/vx-lattice
 xshot=$build/vx-xshot
 
@@ -43,29 +45,9 @@ fail() {
   exit 1
 }
 
-# poll DEADLINE_SECONDS COMMAND...: runs the command until it succeeds or the deadline passes.
-poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-# ---- a display of our own: Xvfb picks a free number and writes it when it is ready
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ]; }
-poll 20 display_ready || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-unset WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime"  # the single-instance lock of this run only
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# ---- the program in a working folder of its own, with the assets linked in
-mkdir "$work/game"
-ln -s "$source_dir/assets" "$work/game/assets"
+# ---- a display of our own, and the program in a working folder of its own with the assets linked in
+start_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"
+make_game_folder "$work" "$source_dir"
 start_program() {
   (cd "$work/game" && exec "$program" "$@" >stdout 2>stderr) &
   game_pid=$!
