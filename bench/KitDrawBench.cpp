@@ -32,6 +32,18 @@ void BM_FrameMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMemcpy)->ComputeStatistics("min", bench::fastest);
 
+// The frame loop's clear of the 256x240 picture: one fill of the frame, against the memcpy's copy.
+void BM_KitClear(benchmark::State& state) {
+    kit::core::resetImageState();
+    int screen = kit::makeDrawableImage(bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT, 0);
+    kit::setDrawTarget(screen);
+    for (auto _ : state) {
+        kit::clearDrawTarget();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_KitClear)->ComputeStatistics("min", bench::fastest);
+
 void BM_KitTileScreen(benchmark::State& state) {
     kit::core::resetImageState();
     std::vector<int> tiles;

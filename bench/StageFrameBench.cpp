@@ -1,6 +1,7 @@
-// One frame of the demo stage on the shipped map, with its drawing and as logic alone, beside the
-// floor of BM_FrameMemcpy (one memcpy of a 256x240 frame, KitDrawBench.cpp). Before the measurement
-// the stage runs as in the scenarios, its keys scripted on the headless backend, until it settles:
+// One frame of the demo stage on the shipped map, as the frame loop runs it, as the stage phase's step
+// alone and as logic alone, beside the floor of BM_FrameMemcpy (one memcpy of a 256x240 frame,
+// KitDrawBench.cpp). Before the measurement the stage runs as in the scenarios, its keys scripted on the
+// headless backend, until it settles:
 // - two screens: the hero holds right and has run into the crates of screen 1; every measured frame
 //   runs the running behaviour with its collision, and the camera keeps screens 1 and 2 in view;
 // - four screens: the hero has jumped onto screen 2, where the open passage down let the camera
@@ -24,6 +25,9 @@
 #include "app/raw/ObjectDealer.h"
 #include "kit/Kit.h"
 #include "kit/headless/Headless.h"
+#include "platform/Menu.h"
+#include "terminal/AppEngine.h"
+#include "terminal/MenuResource.h"
 
 namespace {
 
@@ -33,6 +37,8 @@ using app::components::C01::phase::DemoStage1Suite;
 
 constexpr int KEY_D = 0x20;  // right
 constexpr int KEY_M = 0x32;  // jump
+constexpr int KEY_F1 = 0x3B;
+constexpr int SETTLING_FRAMES = 150;
 
 class NoContext : public app::components::IComponentContext {
 public:
@@ -75,10 +81,50 @@ void measureStageFrame(benchmark::State& state, int frames) {
     kit::end();
 }
 
+// The measured frames alone, in a function of their own so that callgrind can count them apart from the
+// settling ones (--toggle-collect='*measureLoopBody*').
+[[gnu::noinline]] void measureLoopBody(benchmark::State& state, terminal::AppEngine& engine) {
+    for (auto _ : state) {
+        if (engine.stepFrame() != terminal::AppEngine::FrameStep::PRESENT) {
+            state.SkipWithError("a stage frame was not presented");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// The frame loop's own step of a stage frame, everything but the stretch and the flip: the messages, the
+// picture made the target and cleared, the sequence switch, and the stage component's step with its key
+// read. The engine is set up as the program sets it up, and Shift+F1 starts the stage in frame 1.
+void BM_StageLoopBody(benchmark::State& state) {
+    if (!assetsHere(state)) {
+        return;
+    }
+    using terminal::AppEngine;
+    kit::headless::reset();
+    kit::headless::pressKey(1, KEY_F1, false, false, true);
+    kit::headless::keyDown(50, KEY_D);
+    platform::registerMenuResource(terminal::MENU_RESOURCE_ID, terminal::mainMenuResource());
+    AppEngine::_instance = new AppEngine();
+    if (AppEngine::initialize()) {
+        AppEngine& engine = *AppEngine::_instance;
+        for (int frame = 1; frame <= SETTLING_FRAMES; ++frame) {
+            engine.stepFrame();
+        }
+        measureLoopBody(state, engine);
+    } else {
+        state.SkipWithError("the engine could not be set up");
+    }
+    AppEngine::shutdown();
+    delete AppEngine::_instance;
+    AppEngine::_instance = nullptr;
+}
+BENCHMARK(BM_StageLoopBody)->ComputeStatistics("min", bench::fastest);
+
 void BM_StageFrame(benchmark::State& state) {
     kit::headless::reset();
     kit::headless::keyDown(50, KEY_D);
-    measureStageFrame(state, 150);
+    measureStageFrame(state, SETTLING_FRAMES);
 }
 BENCHMARK(BM_StageFrame)->ComputeStatistics("min", bench::fastest);
 
@@ -127,7 +173,7 @@ void BM_StageLogic(benchmark::State& state) {
         }
         return ok;
     };
-    for (int n = 0; n < 150; ++n) {
+    for (int n = 0; n < SETTLING_FRAMES; ++n) {
         frame();
     }
     for (auto _ : state) {

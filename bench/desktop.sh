@@ -6,6 +6,8 @@
 #   bench/desktop.sh [BUILD_DIR] [RUNS]       defaults: build/default, 9 runs
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../tools/xsession/session.sh
+source "$source_dir/tools/xsession/session.sh"
 build=$(cd "${1:-$source_dir/build/default}" && pwd)
 runs=${2:-9}
 
@@ -17,17 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-deadline=$((SECONDS + 20))
-until [ -s "$work/display" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-export DISPLAY=":$(head -1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/game"
-ln -s "$source_dir/assets" "$work/game/assets"
+start_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+make_game_folder "$work" "$source_dir"
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== bare SDL2 window, SDL's default renderer"

@@ -140,29 +140,43 @@ bool AppEngine::eventLoop() {
 
 void AppEngine::LoopBody::operator()() const {
     for (;;) {
-        if (kit::processMessages() != 0) {
+        const FrameStep step = engine->stepFrame();
+        if (step == FrameStep::END) {
             return;
         }
-        engine->applyDeferredReset();
-        if (kit::setDrawTarget(engine->_offscreen) != 0 || kit::clearDrawTarget() != 0) {
-            return;
+        if (step == FrameStep::PAUSED) {
+            continue;  // not presented, and not paced
         }
-        engine->switchSequence();
-        if (engine->_sequencer) {
-            const std::int32_t result = engine->stepSequence();
-            if (result == STEP_FAILED || result == STEP_FINISHED) {
-                engine->_mode = MODE_STOP;
-            } else if (result == STEP_PAUSED) {
-                continue;  // not presented, and not paced
-            }
-        }
-        const int width = engine->_scale * PICTURE_WIDTH;
-        const int height = engine->_scale * PICTURE_HEIGHT;
-        if (kit::setDrawTarget(kit::BACK_BUFFER) != 0 ||
-            kit::drawStretched(0, 0, width, height, engine->_offscreen, 0) != 0 || kit::flip() != 0) {
+        if (!engine->present()) {
             return;
         }
     }
+}
+
+AppEngine::FrameStep AppEngine::stepFrame() {
+    if (kit::processMessages() != 0) {
+        return FrameStep::END;
+    }
+    applyDeferredReset();
+    if (kit::setDrawTarget(_offscreen) != 0 || kit::clearDrawTarget() != 0) {
+        return FrameStep::END;
+    }
+    switchSequence();
+    if (!_sequencer) {
+        return FrameStep::PRESENT;
+    }
+    const std::int32_t result = stepSequence();
+    if (result == STEP_FAILED || result == STEP_FINISHED) {
+        _mode = MODE_STOP;
+    }
+    return result == STEP_PAUSED ? FrameStep::PAUSED : FrameStep::PRESENT;
+}
+
+bool AppEngine::present() const {
+    const int width = _scale * PICTURE_WIDTH;
+    const int height = _scale * PICTURE_HEIGHT;
+    return kit::setDrawTarget(kit::BACK_BUFFER) == 0 &&
+           kit::drawStretched(0, 0, width, height, _offscreen, 0) == 0 && kit::flip() == 0;
 }
 
 void AppEngine::switchSequence() {

@@ -27,8 +27,18 @@ public:
     // Ends the kit, then deletes the running sequence.
     static void shutdown();
 
+    // What a frame's step leaves the loop to do.
+    enum class FrameStep {
+        END,      // the window ended or a kit call failed: the loop ends
+        PAUSED,   // nothing to present: the loop goes on at once
+        PRESENT,  // the picture is presented, which paces the loop
+    };
+
     // The frame loop; false when an error was trapped in it.
     bool eventLoop();
+    // One frame of the loop up to its present: the messages, the picture made the target and cleared,
+    // the sequence switch and the sequence's step.
+    FrameStep stepFrame();
     // Creates or deletes the sequence of the current run according to _mode; once per frame.
     void switchSequence();
     // Sets the run mode of the next run.
@@ -55,6 +65,8 @@ private:
         void operator()() const;
     };
 
+    // The picture stretched to the window's scale onto the back buffer, then flipped; false on failure.
+    bool present() const;
     std::int32_t stepSequence();
     void applyDeferredReset();
 

@@ -14,6 +14,8 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: smoke.sh BUILD_DIR}" && pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../../tools/xsession/session.sh
+source "$source_dir/tools/xsession/session.sh"
 program=$build/vx-lattice
 xshot=$build/vx-xshot
 
@@ -46,33 +48,11 @@ fail() {
   exit 1
 }
 
-# poll DEADLINE_SECONDS COMMAND...: runs the command until it succeeds or the deadline passes.
-poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-# ---- a display of our own: Xvfb picks a free number and writes it when it is ready
-start_display() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  display_ready() { [ -s "$work/display" ]; }
-  poll 20 display_ready || fail "Xvfb did not start"
-  export DISPLAY=":$(head -1 "$work/display")"
-}
-start_display
-unset WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime"  # the single-instance lock of this run only
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# ---- the program in a working folder of its own, with the assets linked in
-mkdir "$work/game"
-ln -s "$source_dir/assets" "$work/game/assets"
+# ---- a display of our own, and the program in a working folder of its own with the assets linked in
+# The display is started again after each test of its end below.
+open_display() { start_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"; }
+open_display
+make_game_folder "$work" "$source_dir"
 start_program() {
   (cd "$game_dir" && exec "$program" "$@" >stdout 2>stderr) &
   game_pid=$!
@@ -231,12 +211,12 @@ expect_display_lost() {
   [ "$lines" -eq 1 ] || fail "$1: expected one line on standard error that the display was lost, got $lines"
 }
 
-start_display
+open_display
 start_program
 wait_for_window
 expect_display_lost "the display's end while idle"
 
-start_display
+open_display
 start_program
 wait_for_window
 xdotool windowfocus --sync "$window"
@@ -267,12 +247,12 @@ expect_logged() {
     fail "$1: the system log does not hold the trapped error's line"
 }
 
-start_display
+open_display
 start_with_error_box
 expect_display_lost "the display's end with the error box up"
 expect_logged "the display's end with the error box up"
 
-start_display
+open_display
 start_with_error_box
 # An error trapped inside the stage's step ends with 0 after a close, so after SIGTERM too.
 expect_end "SIGTERM with the error box up" TERM 0

@@ -39,6 +39,8 @@ public:
     }
 
     std::size_t size() const { return _size; }  // items held
+    // How many items were removed so far: an item found before is still there while this is unchanged.
+    std::uint64_t removals() const { return _removals; }
     static constexpr std::size_t capacity() {
         return std::size_t{SLOT_MASK} + 1;
     }  // items it can hold at once
@@ -55,6 +57,7 @@ public:
         }
         slot->item.reset();
         --_size;
+        ++_removals;
         auto index = static_cast<std::uint32_t>(slot - _slots.data());
         if (slot->generation < GENERATION_MASK) {
             ++slot->generation;
@@ -102,6 +105,7 @@ private:
     std::vector<Slot> _slots;
     std::deque<std::uint32_t> _free;  // oldest first, so a slot's generations last long
     std::size_t _size = 0;
+    std::uint64_t _removals = 0;
 };
 
 }  // namespace kit::core

@@ -18,14 +18,25 @@ void ImageStore::createBackBuffer(int width, int height) {
     _backBuffer = std::make_unique<DrawableImage>(
         Surface(std::max(width, 0), std::max(height, 0), 0xFF000000u | _background), true);
     _target = BACK_BUFFER;
+    findTarget();
 }
 
 bool ImageStore::setTarget(int handle) {
     bool exists = handle == BACK_BUFFER ? _backBuffer != nullptr : _drawables.find(handle) != nullptr;
     if (exists) {
         _target = handle;
+        findTarget();
     }
     return exists;
+}
+
+void ImageStore::findTarget() {
+    if (_target == BACK_BUFFER) {
+        _targetImage = _backBuffer.get();
+    } else {
+        _targetImage = _target == NO_TARGET ? nullptr : _drawables.find(_target);
+    }
+    _targetRemovals = _drawables.removals();
 }
 
 void ImageStore::reset() {
@@ -33,6 +44,7 @@ void ImageStore::reset() {
     _editables.clear();
     _backBuffer.reset();
     _target = NO_TARGET;
+    findTarget();
     _background = INITIAL_BACKGROUND_COLOUR;
 }
 

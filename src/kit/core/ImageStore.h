@@ -29,12 +29,13 @@ public:
 
     // A drawable image's handle or BACK_BUFFER while there is one; false (target unchanged) otherwise.
     bool setTarget(int handle);
-    // The current target, or null when there is none or its image was deleted.
+    // The current target, or null when there is none or its image was deleted. Every draw asks for it,
+    // so it is looked up again only after a drawable was removed.
     DrawableImage* target() {
-        if (_target == BACK_BUFFER) {
-            return _backBuffer.get();
+        if (_targetRemovals != _drawables.removals()) {
+            findTarget();
         }
-        return _target == NO_TARGET ? nullptr : _drawables.find(_target);
+        return _targetImage;
     }
 
     std::uint32_t background() const { return _background; }
@@ -44,11 +45,14 @@ public:
 
 private:
     ImageStore();
+    void findTarget();
 
     HandleTable<DrawableImage> _drawables;
     HandleTable<EditableImage> _editables;
     std::unique_ptr<DrawableImage> _backBuffer;
     int _target = NO_TARGET;
+    DrawableImage* _targetImage = nullptr;  // _target's image as of _targetRemovals
+    std::uint64_t _targetRemovals = 0;
     std::uint32_t _background;
 };
 

@@ -62,6 +62,27 @@ void copyBlock(std::uint32_t* target, const std::uint32_t* source) {
     }
 }
 
+// std::fill of 4-byte pixels compiles to one scalar store per pixel. The first pixels are written in
+// blocks of a fixed-size copy, a few vector stores each; the rest is copied from what is already filled,
+// doubling each time, by memcpy, which uses the widest stores the processor has.
+void fillPixels(std::uint32_t* target, std::size_t length, std::uint32_t pixel) {
+    constexpr std::size_t BLOCK = 16;
+    constexpr std::size_t SEED = 4 * BLOCK;
+    std::uint32_t block[BLOCK];
+    std::fill_n(block, BLOCK, pixel);
+    const std::size_t seeded = std::min(length, SEED);
+    std::size_t done = 0;
+    for (; done + BLOCK <= seeded; done += BLOCK) {
+        std::memcpy(target + done, block, sizeof block);
+    }
+    std::fill(target + done, target + seeded, pixel);
+    for (done = seeded; done < length;) {
+        const std::size_t copied = std::min(done, length - done);
+        std::memcpy(target + done, target, copied * sizeof(std::uint32_t));
+        done += copied;
+    }
+}
+
 void copyForcingAlpha(std::uint32_t* __restrict target, const std::uint32_t* __restrict source, int length) {
     for (int i = 0; i < length; ++i) {
         target[i] = source[i] | OPAQUE_ALPHA;
@@ -117,7 +138,7 @@ std::uint32_t blendPixel(std::uint32_t source, std::uint32_t target) {
 }
 
 void fillSurface(Surface& target, std::uint32_t pixel) {
-    std::fill(target.pixels().begin(), target.pixels().end(), pixel | OPAQUE_ALPHA);
+    fillPixels(target.pixels().data(), target.pixels().size(), pixel | OPAQUE_ALPHA);
 }
 
 void fillBox(Surface& target, long long x1, long long y1, long long x2, long long y2, std::uint32_t pixel) {
@@ -127,7 +148,8 @@ void fillBox(Surface& target, long long x1, long long y1, long long x2, long lon
         return;
     }
     for (int y = rows.target; y < rows.target + rows.length; ++y) {
-        std::fill_n(target.row(y) + columns.target, columns.length, pixel | OPAQUE_ALPHA);
+        fillPixels(target.row(y) + columns.target, static_cast<std::size_t>(columns.length),
+                   pixel | OPAQUE_ALPHA);
     }
 }
 

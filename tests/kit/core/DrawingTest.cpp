@@ -249,6 +249,20 @@ TEST(DrawingTest, DrawsBoxesFilledAndOutlinedClippedAtEveryEdge) {
     }
 }
 
+// Fills are written in blocks of 16 pixels, and past 64 pixels copied from what is filled: lengths on and
+// around those sizes must all come out exact, without a pixel before or after them.
+TEST(DrawingTest, ClearsAndFilledBoxesAroundTheSizesOfTheirBlocks) {
+    for (int length : {1, 14, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 127, 128, 129, 200}) {
+        int target = blackTarget(length + 2, 3);
+        ASSERT_EQ(0, kit::setBackgroundColour(0, 0, 255, 0));
+        ASSERT_EQ(0, kit::clearDrawTarget());
+        ASSERT_EQ(0, kit::drawBox(1, 1, 1 + length, 2, kit::colourOf(255, 0, 0), 1));
+        const std::string blue(static_cast<std::size_t>(length) + 2, 'b');
+        const Picture expected = {blue, "b" + std::string(static_cast<std::size_t>(length), 'r') + "b", blue};
+        EXPECT_EQ(expected, kittest::pictureOf(target, legend)) << "length " << length;
+    }
+}
+
 TEST(DrawingTest, ColoursAreClampedChannels) {
     EXPECT_EQ(0x00FF8000u, kit::colourOf(255, 128, 0));
     EXPECT_EQ(0x00FF00FFu, kit::colourOf(300, -5, 1000));
@@ -309,6 +323,24 @@ TEST(DrawingTest, ADeletedTargetMakesLaterDrawsFail) {
     EXPECT_EQ(-1, kit::setDrawTarget(target));
     EXPECT_EQ(0, kit::setDrawTarget(image));
     EXPECT_EQ(0, kit::clearDrawTarget());
+}
+
+// The target is kept at hand between draws: removing another image must leave it the target, and a new
+// image in the deleted target's place must not become the target.
+TEST(DrawingTest, OnlyDeletingTheTargetItselfEndsIt) {
+    int target = blackTarget(2, 1);
+    int other = kittest::drawableOf({"g"}, legend);
+    ASSERT_EQ(0, kit::deleteImage(other, 0));
+    ASSERT_EQ(0, kit::drawBox(0, 0, 1, 1, kit::colourOf(255, 0, 0), 1));
+    EXPECT_EQ((Picture{"r."}), kittest::pictureOf(target, legend));
+    kittest::drawableOf({"g"}, legend);  // takes the other's place
+
+    ASSERT_EQ(0, kit::deleteImage(target, 0));
+    int after = kit::makeDrawableImage(2, 1, 0);  // where the target was: slots are used again
+    ASSERT_EQ(target & 0xFFFF, after & 0xFFFF);
+    EXPECT_EQ(-1, kit::drawBox(0, 0, 2, 1, kit::colourOf(255, 0, 0), 1));
+    EXPECT_EQ(-1, kit::clearDrawTarget());
+    EXPECT_EQ((Picture{".."}), kittest::pictureOf(after, legend));
 }
 
 TEST(DrawingTest, TheBackBufferIsATargetOnlyWhileItExists) {
