@@ -101,22 +101,40 @@ std::optional<FontFile> fileOf(FcPattern* match) {
     return file;
 }
 
-}  // namespace
+bool coversLanguage(FcPattern* match, const std::string& language) {
+    FcLangSet* languages = nullptr;
+    return FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+           FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language.c_str())) !=
+               FcLangDifferentLang;
+}
 
-std::optional<FontFile> matchFontFace(const std::wstring& face) {
+Pattern faceOrFallback(const std::wstring& face, const std::string& language) {
     if (FcInit() == FcFalse) {
-        return std::nullopt;
+        return nullptr;
     }
     std::string family = platform::wideToUtf8(face);
-    std::string language = languageOf(face);
     if (!family.empty()) {
         Pattern match = bestMatch(family, language);
         if (match && isRealMatch(match.get(), family, language)) {
-            return fileOf(match.get());
+            return match;
         }
     }
-    Pattern fallback = bestMatch(FALLBACK_FAMILY, language);
-    return fallback ? fileOf(fallback.get()) : std::nullopt;
+    return bestMatch(FALLBACK_FAMILY, language);
+}
+
+}  // namespace
+
+std::optional<FontFile> matchFontFace(const std::wstring& face) {
+    Pattern match = faceOrFallback(face, languageOf(face));
+    return match ? fileOf(match.get()) : std::nullopt;
+}
+
+std::optional<FontFile> matchFontFace(const std::wstring& face, const std::string& language) {
+    Pattern match = faceOrFallback(face, language);
+    if (!match || !coversLanguage(match.get(), language)) {
+        return std::nullopt;
+    }
+    return fileOf(match.get());
 }
 
 }  // namespace kit::core

@@ -16,4 +16,8 @@ struct FontFile {
 
 std::optional<FontFile> matchFontFace(const std::wstring& face);  // nothing when no font is installed
 
+// The same with the language given ("ja"), for a name that does not say it ("sans-serif"): nothing
+// unless the font found covers that language.
+std::optional<FontFile> matchFontFace(const std::wstring& face, const std::string& language);
+
 }  // namespace kit::core

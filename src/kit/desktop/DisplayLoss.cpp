@@ -3,10 +3,10 @@
 #include <X11/Xlib.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 
 #include "kit/desktop/BoxProcess.h"
+#include "kit/desktop/Diagnostics.h"
 
 namespace kit::desktop {
 
@@ -58,8 +58,7 @@ void endIfDisplayLost() {
 
 void endForLostDisplay() {
     const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "vx-lattice: the display was lost (DISPLAY=%s)\n",
-                 display != nullptr ? display : "unset");
+    report("the display was lost (DISPLAY=%s)", display != nullptr ? display : "unset");
     std::exit(1);
 }
 

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "kit/desktop/Diagnostics.h"
 
 namespace kit::desktop {
 
@@ -21,8 +22,7 @@ bool InstanceLock::acquire(const std::string& name) {
     const std::string path = pathFor(name);
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        std::fprintf(stderr, "vx-lattice: cannot check for another running copy (%s: %s)\n", path.c_str(),
-                     std::strerror(errno));
+        report("cannot check for another running copy (%s: %s)", path.c_str(), std::strerror(errno));
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -31,8 +31,7 @@ bool InstanceLock::acquire(const std::string& name) {
         if (error == EWOULDBLOCK) {
             return false;
         }
-        std::fprintf(stderr, "vx-lattice: cannot check for another running copy (%s: %s)\n", path.c_str(),
-                     std::strerror(error));
+        report("cannot check for another running copy (%s: %s)", path.c_str(), std::strerror(error));
         return true;
     }
     _fd = fd;

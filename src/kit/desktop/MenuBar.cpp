@@ -5,11 +5,16 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <cstdio>
 
-#include "kit/desktop/JapaneseFont.h"
+#include "kit/core/FontMatcher.h"
+#include "kit/desktop/Diagnostics.h"
 
 namespace kit::desktop {
+
+namespace {
+constexpr const wchar_t* MENU_FACE = L"sans-serif";
+constexpr const char* MENU_LANGUAGE = "ja";
+}  // namespace
 
 std::unique_ptr<MenuBar> MenuBar::create(SDL_Window* window, SDL_Renderer* renderer,
                                          platform::MenuHandle menu) {
@@ -64,9 +69,10 @@ bool MenuBar::setUp(SDL_Window* window, SDL_Renderer* renderer) {
 
 void MenuBar::loadFont() {
     ImGuiIO& io = ImGui::GetIO();
-    const std::optional<FontFile> font = findJapaneseFont();
+    // The menu texts are Japanese; a generic name alone would not say so.
+    const std::optional<core::FontFile> font = core::matchFontFace(MENU_FACE, MENU_LANGUAGE);
     if (!font) {
-        std::fprintf(stderr, "vx-lattice: no Japanese font found; the menu texts may not show\n");
+        report("no Japanese font found; the menu texts may not show");
         ImFontConfig config;
         config.SizePixels = FONT_PIXELS;
         io.Fonts->AddFontDefault(&config);
@@ -92,7 +98,7 @@ void MenuBar::loadFont() {
     config.PixelSnapH = true;
     if (io.Fonts->AddFontFromFileTTF(font->path.c_str(), FONT_PIXELS, &config, _glyphRanges.Data) ==
         nullptr) {
-        std::fprintf(stderr, "vx-lattice: cannot load the font %s\n", font->path.c_str());
+        report("cannot load the font %s", font->path.c_str());
         io.Fonts->AddFontDefault();
     }
 }

@@ -1,9 +1,9 @@
 #include "kit/desktop/MessageBoxes.h"
 
-#include <cstdio>
 #include <string>
 
 #include "kit/desktop/BoxProcess.h"
+#include "kit/desktop/Diagnostics.h"
 #include "kit/desktop/DisplayLoss.h"
 #include "kit/desktop/QuitSignals.h"
 #include "platform/MessageBox.h"
@@ -63,7 +63,7 @@ int showMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* capti
     }
     // The program ends soon after a box that a quit signal or the display's end took away: no copy here.
     if (box.result != 0 && displayKept && !lostInBox && !quitSignalPending()) {
-        std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
+        reportMessageBox(utf8Caption.c_str(), utf8Text.c_str());
     }
     return platform::IDOK;
 }

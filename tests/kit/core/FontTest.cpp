@@ -76,6 +76,14 @@ TEST(FontTest, FaceNamesFindTheirFontsOrAMonospaceOne) {
         << "a Japanese name keeps its language when it falls back";
 }
 
+TEST(FontTest, AGenericNameWithALanguageHintFindsAFontOfThatLanguageOrNone) {
+    std::optional<kit::core::FontFile> japanese = kit::core::matchFontFace(L"sans-serif", "ja");
+    ASSERT_TRUE(japanese);
+    EXPECT_EQ("IPAGothic", japanese->family);
+    EXPECT_FALSE(kit::core::matchFontFace(L"sans-serif", "km"))
+        << "no font here covers the language: a font without its glyphs is no answer";
+}
+
 TEST(FontTest, DrawsStringsInExactlyTheGivenColourInEitherFace) {
     struct Case {
         const wchar_t* face;
