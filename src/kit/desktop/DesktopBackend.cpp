@@ -1,12 +1,8 @@
 // The kit's backend on a desktop: the window, its events, the picture, input and message boxes.
-#include <SDL.h>
-
-#include <cstdio>
-
 #include "kit/backend/Backend.h"
-#include "kit/desktop/DesktopWindow.h"
+#include "kit/desktop/DesktopState.h"
+#include "kit/desktop/Diagnostics.h"
 #include "kit/desktop/DisplayLoss.h"
-#include "kit/desktop/InstanceLock.h"
 #include "kit/desktop/MessageBoxes.h"
 
 namespace kit::backend {
@@ -15,34 +11,31 @@ namespace {
 
 constexpr const char* INSTANCE_LOCK_NAME = "vx-lattice";
 
-// Never destroyed at exit: its destructor talks to the display, which may be gone by then.
-desktop::DesktopWindow* g_window = nullptr;
-desktop::InstanceLock g_instanceLock;
-int g_pumpDepth = 0;  // the kit may close the window from inside a pump
-bool g_closeAfterPump = false;
+desktop::DesktopState& state() {
+    return desktop::desktopState();
+}
 
-void destroyWindow() {
-    delete g_window;
-    g_window = nullptr;
-    g_instanceLock.release();
-    SDL_Quit();
+void endSession() {
+    state().session.reset();
+    state().instanceLock.release();
 }
 
 }  // namespace
 
 bool openWindow(const WindowSettings& settings) {
     desktop::endIfDisplayLost();
-    if (g_window) {
+    desktop::DesktopState& s = state();
+    if (s.session) {
         return false;
     }
-    if (!settings.allowMultipleInstances && !g_instanceLock.acquire(INSTANCE_LOCK_NAME)) {
-        std::fprintf(stderr, "vx-lattice: another copy is already running\n");
+    if (!settings.allowMultipleInstances && !s.instanceLock.acquire(INSTANCE_LOCK_NAME)) {
+        desktop::report("another copy is already running");
         return false;
     }
     desktop::watchForDisplayLoss();
-    g_window = desktop::DesktopWindow::open(settings).release();
-    if (!g_window) {
-        g_instanceLock.release();
+    s.session = desktop::DesktopSession::open(settings);
+    if (!s.session) {
+        s.instanceLock.release();
         return false;
     }
     return true;
@@ -50,69 +43,74 @@ bool openWindow(const WindowSettings& settings) {
 
 void closeWindow() {
     desktop::endIfDisplayLost();
-    if (!g_window) {
+    desktop::DesktopState& s = state();
+    if (!s.session) {
         return;
     }
-    if (g_pumpDepth > 0) {
-        g_window->hide();
-        g_closeAfterPump = true;
+    if (s.pumpDepth > 0) {
+        s.session->window().hide();
+        s.closeAfterPump = true;
         return;
     }
-    destroyWindow();
+    endSession();
 }
 
 bool pumpEvents() {
     desktop::endIfDisplayLost();
-    if (!g_window) {
+    desktop::DesktopState& s = state();
+    if (!s.session) {
         return false;
     }
-    ++g_pumpDepth;
-    const bool pumped = g_window->pumpEvents();
-    --g_pumpDepth;
-    if (g_closeAfterPump && g_pumpDepth == 0) {
-        g_closeAfterPump = false;
-        destroyWindow();
+    ++s.pumpDepth;
+    s.session->events().pump();
+    --s.pumpDepth;
+    if (s.closeAfterPump && s.pumpDepth == 0) {
+        s.closeAfterPump = false;
+        endSession();
     }
-    return pumped;
+    return true;
 }
 
 bool present(const core::Surface& backBuffer, int clientWidth, int clientHeight) {
     desktop::endIfDisplayLost();
-    return g_window && !g_closeAfterPump && g_window->present(backBuffer, clientWidth, clientHeight);
+    desktop::DesktopState& s = state();
+    return s.session && !s.closeAfterPump &&
+           s.session->window().present(backBuffer, clientWidth, clientHeight);
 }
 
 bool resizeClient(int width, int height) {
     desktop::endIfDisplayLost();
-    return g_window && g_window->resizeClient(width, height);
+    return state().session && state().session->window().resizeClient(width, height);
 }
 
 bool setTitle(const std::wstring& title) {
     desktop::endIfDisplayLost();
-    return g_window && g_window->setTitle(title);
+    return state().session && state().session->window().setTitle(title);
 }
 
 int readKeyStates(std::uint8_t states[256]) {
     desktop::endIfDisplayLost();
-    if (!g_window || states == nullptr) {
+    if (!state().session || states == nullptr) {
         return -1;
     }
-    return g_window->readKeyStates(states);
+    return state().session->events().readKeyStates(states);
 }
 
 int padCount() {
     desktop::endIfDisplayLost();
-    return g_window ? g_window->padCount() : 0;
+    return state().session ? state().session->pads().count() : 0;
 }
 
-int readPad(XInputState* state) {
+int readPad(XInputState* pad) {
     desktop::endIfDisplayLost();
-    return g_window ? g_window->readPad(state) : -1;
+    return state().session ? state().session->pads().readFirst(pad) : -1;
 }
 
 int showMessageBox(platform::WindowHandle owner, const wchar_t* text, const wchar_t* caption,
                    unsigned style) {
     desktop::endIfDisplayLost();
-    SDL_Window* parent = owner != nullptr && g_window ? g_window->sdlWindow() : nullptr;
+    SDL_Window* parent =
+        owner != nullptr && state().session ? state().session->window().sdlWindow() : nullptr;
     return desktop::showMessageBox(parent, text, caption, style);
 }
 

@@ -1,5 +1,10 @@
 #include "kit/desktop/FramePacer.h"
 
+#include <SDL_timer.h>
+
+#include <chrono>
+#include <thread>
+
 namespace kit::desktop {
 
 FramePacer::FramePacer(std::uint64_t ticksPerSecond, int framesPerSecond)
@@ -18,6 +23,19 @@ std::uint64_t FramePacer::nextDueTick(std::uint64_t now) {
     _origin = now;
     _frame = 0;
     return now;
+}
+
+void FramePacer::waitForFrame() {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t due = nextDueTick(now);
+    const std::uint64_t spin = _ticksPerSecond * SPIN_MICROSECONDS / 1000000;
+    if (now + spin < due) {
+        const std::uint64_t nanoseconds = (due - spin - now) * 1000000000 / _ticksPerSecond;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds));
+    }
+    while (SDL_GetPerformanceCounter() < due) {
+        std::this_thread::yield();
+    }
 }
 
 std::uint64_t FramePacer::dueTickOf(std::uint64_t frame) const {

@@ -17,6 +17,12 @@ public:
     std::uint64_t nextDueTick(std::uint64_t now);
     std::uint64_t ticksPerFrame() const { return _ticksPerSecond / _framesPerSecond; }
 
+    // Counts the frame presented now and waits until it is due, on SDL's performance counter (the pacer
+    // being made with its frequency). Sleeps until SPIN_MICROSECONDS before and waits out the rest on
+    // the counter: the system's sleep may overshoot by a few tens of microseconds.
+    void waitForFrame();
+    static constexpr std::uint64_t SPIN_MICROSECONDS = 200;
+
 private:
     std::uint64_t dueTickOf(std::uint64_t frame) const;
 

@@ -66,36 +66,19 @@ XInputState toXInputState(const PadReading& reading) {
     return state;
 }
 
-GamePads::~GamePads() {
-    stop();
-}
-
-bool GamePads::start() {
-    if (_started) {
-        return true;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        return false;
-    }
-    _started = true;
+void GamePads::start() {
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         open(index);
     }
-    return true;
 }
 
 void GamePads::stop() {
-    if (!_started) {
-        return;
-    }
     for (SDL_GameController*& pad : _slots) {
         if (pad != nullptr) {
             SDL_GameControllerClose(pad);
             pad = nullptr;
         }
     }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    _started = false;
 }
 
 bool GamePads::handleEvent(const SDL_Event& event) {

@@ -24,11 +24,12 @@ XInputState toXInputState(const PadReading& reading);
 class GamePads {
 public:
     GamePads() = default;
-    ~GamePads();
     GamePads(const GamePads&) = delete;
     GamePads& operator=(const GamePads&) = delete;
 
-    bool start();  // opens the controllers present now; later ones arrive as device events
+    // With SDL's game controllers started: opens the controllers present now (later ones arrive as
+    // device events), and closes them all before SDL ends.
+    void start();
     void stop();
     // True for an event it took: a pad arriving or leaving, or a button going down.
     bool handleEvent(const SDL_Event& event);
@@ -44,7 +45,6 @@ private:
     void close(SDL_JoystickID instance);
     void notePress(SDL_JoystickID instance, int button);
 
-    bool _started = false;
     std::array<SDL_GameController*, SLOTS> _slots{};
     std::array<bool, 16> _pressed{};  // by bit of the XInput button word, for the pad in slot 0
 };

@@ -61,12 +61,19 @@ TEST(GamePadsTest, SticksKeepTheirValuesWithUpPositiveAsInXInput) {
     EXPECT_EQ(-1000, state.thumbRY);
 }
 
-TEST(GamePadsTest, WithoutAPadThereIsNothingToReadAndNothingToCount) {
+// SDL's game controllers, started as the desktop session starts them.
+class GamePadsOnSdlTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER)) << SDL_GetError(); }
+    void TearDown() override { SDL_Quit(); }
+};
+
+TEST_F(GamePadsOnSdlTest, WithoutAPadThereIsNothingToReadAndNothingToCount) {
     GamePads pads;
     XInputState state{};
     EXPECT_EQ(0, pads.count());
     EXPECT_EQ(-1, pads.readFirst(&state));
-    ASSERT_TRUE(pads.start());  // the dummy drivers of the test run have no pad
+    pads.start();  // the dummy drivers of the test run have no pad
     EXPECT_EQ(0, pads.count());
     EXPECT_EQ(-1, pads.readFirst(&state));
     EXPECT_EQ(-1, pads.readFirst(nullptr));
@@ -83,9 +90,9 @@ void pump(GamePads& pads) {
 
 // SDL's virtual controller: a pad whose buttons the test sets. Pressed and released before the pads are
 // read, its A button reads down until the presses are forgotten.
-TEST(GamePadsTest, AButtonPressedAndReleasedBetweenTwoReadsReadsDownOnce) {
+TEST_F(GamePadsOnSdlTest, AButtonPressedAndReleasedBetweenTwoReadsReadsDownOnce) {
     GamePads pads;
-    ASSERT_TRUE(pads.start());
+    pads.start();
     SDL_VirtualJoystickDesc pad{};
     pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;

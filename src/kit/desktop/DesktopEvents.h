@@ -1,0 +1,56 @@
+#pragma once
+// The window's events, as the kit's message processing takes them: menu choices, accelerators, the
+// close button and quit signals go to the kit core; keys and pads are kept for reading.
+//
+// - A pump that follows a pump with no present in between waits up to IDLE_WAIT_MS for input, so a loop
+//   that presents nothing (a paused game) does not spin a core.
+// - Inactive means the window lost the keyboard focus or was minimised. Unless the program runs while
+//   inactive, the pump then holds the program (as a desktop game kit does) and only redraws and answers
+//   the menu and the close button until the window is active again. Pads report in the background only
+//   when the program runs while inactive.
+// - Keys: a key that went down during a pump reads down until the next pump, even when it is up again,
+//   so that a tap between two frames is never lost. Key states are those of the events the pump
+//   handled, never newer, so that one press is not seen once through the state and again through the
+//   latch.
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+
+#include "kit/desktop/DesktopWindow.h"
+#include "kit/desktop/GamePads.h"
+
+namespace kit::desktop {
+
+class DesktopEvents {
+public:
+    static constexpr int IDLE_WAIT_MS = 4;
+
+    DesktopEvents(DesktopWindow& window, GamePads& pads, bool runWhileInactive);
+    ~DesktopEvents();
+    DesktopEvents(const DesktopEvents&) = delete;
+    DesktopEvents& operator=(const DesktopEvents&) = delete;
+
+    void pump();
+    int readKeyStates(std::uint8_t states[256]) const;
+
+private:
+    void waitWhileIdle();
+    void holdWhileInactive();
+    void handleEvent(const SDL_Event& event);
+    void handleKeyDown(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void deliverClose();
+    void deliverMenuChoices();
+    void deliverQuitSignal();  // SIGINT and SIGTERM are a close
+
+    DesktopWindow& _window;
+    GamePads& _pads;
+    bool _runWhileInactive;
+    std::array<bool, 256> _keysWentDown{};  // by kit key code, since the pump began
+    bool _hasFocus = true;
+    bool _minimised = false;
+    bool _closeDelivered = false;
+};
+
+}  // namespace kit::desktop

@@ -1,0 +1,162 @@
+#include "kit/desktop/DesktopEvents.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "DesktopSessionFixture.h"
+
+namespace kit::desktop {
+namespace {
+
+using DesktopEventsTest = fixture::DesktopSessionTest;
+using fixture::keyDown;
+
+TEST_F(DesktopEventsTest, AcceleratorKeysArriveAsCommandsOncePerPress) {
+    open();
+    const SDL_Event presses[] = {
+        keyDown(SDL_SCANCODE_F1, KMOD_NONE),
+        keyDown(SDL_SCANCODE_F1, KMOD_LSHIFT),
+        keyDown(SDL_SCANCODE_R, KMOD_LCTRL),
+        keyDown(SDL_SCANCODE_F1, KMOD_NONE, 1),  // held down: the key repeats, the command does not
+        keyDown(SDL_SCANCODE_R, KMOD_NONE),      // R alone is no accelerator
+    };
+    for (const SDL_Event& press : presses) {
+        frame(&press);
+    }
+    EXPECT_EQ((std::vector<unsigned>{40001, 40002, 40003}), commands(1));
+    EXPECT_TRUE(commands(0).empty());
+}
+
+TEST_F(DesktopEventsTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) {
+    open();
+    const SDL_Event altF4 = keyDown(SDL_SCANCODE_F4, KMOD_LALT);
+    frame(&altF4);
+    EXPECT_EQ(1, closes());
+
+    const SDL_Event closeButton = windowEvent(SDL_WINDOWEVENT_CLOSE);
+    frame(&closeButton);
+    EXPECT_EQ(2, closes());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    frame(&quit);
+    EXPECT_EQ(3, closes());
+
+    for (int signal : {SIGINT, SIGTERM}) {
+        ::raise(signal);
+        frame();
+    }
+    EXPECT_EQ(5, closes());
+    EXPECT_TRUE(commands(0).empty() && commands(1).empty());
+}
+
+TEST_F(DesktopEventsTest, AQuitSignalEndsTheHoldOfAnInactiveWindow) {
+    open();
+    // SIGTERM comes while the pump holds the program, the window having lost the focus.
+    sigevent toSend{};
+    toSend.sigev_notify = SIGEV_SIGNAL;
+    toSend.sigev_signo = SIGTERM;
+    timer_t timer{};
+    ASSERT_EQ(0, ::timer_create(CLOCK_MONOTONIC, &toSend, &timer));
+    itimerspec after{};
+    after.it_value.tv_nsec = 50'000'000;
+    ASSERT_EQ(0, ::timer_settime(timer, 0, &after, nullptr));
+    const SDL_Event focusLost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    frame(&focusLost);
+    EXPECT_EQ(1, closes());
+    ::timer_delete(timer);
+}
+
+TEST_F(DesktopEventsTest, AccessKeysOpenPopupsAndChooseItemsAsMenuCommands) {
+    open();
+    const SDL_Event altE = keyDown(SDL_SCANCODE_E, KMOD_LALT);
+    const SDL_Event r = keyDown(SDL_SCANCODE_R, KMOD_NONE);
+    const SDL_Event four = keyDown(SDL_SCANCODE_4, KMOD_NONE);
+    frame(&altE);
+    frame(&r);  // R picks the popup 解像度 (&R) here, not the accelerator Ctrl+R nor the game
+    frame(&four);
+    frame();
+    EXPECT_EQ(std::vector<unsigned>{40014}, commands(0));
+    EXPECT_TRUE(commands(1).empty());
+
+    // The menu closed with the choice: F1 is an accelerator again.
+    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
+    frame(&f1);
+    EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
+}
+
+TEST_F(DesktopEventsTest, WhileAMenuIsOpenKeysSteerItAndEscapeClosesIt) {
+    open();
+    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
+    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
+    frame(&altF);
+    frame(&f1);
+    EXPECT_TRUE(commands(1).empty()) << "no accelerator while the menu is open";
+    std::uint8_t states[256];
+    std::fill(std::begin(states), std::end(states), 0xAA);
+    EXPECT_EQ(0, events().readKeyStates(states));
+    EXPECT_EQ(0, std::count(std::begin(states), std::end(states), 0xAA)) << "every key reads up";
+    frame(&escape);
+    frame(&f1);
+    EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
+    EXPECT_TRUE(commands(0).empty());
+}
+
+// A pushed key event leaves SDL's key state up: it is a key that went down and up again before the read.
+TEST_F(DesktopEventsTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
+    constexpr int PAUSE = 0xC5;
+    constexpr int F1 = 0x3B;
+    constexpr int ESCAPE = 0x01;
+    open();
+    const auto keysAfter = [this](const SDL_Event* event) {
+        frame(event);
+        std::array<std::uint8_t, 256> states{};
+        EXPECT_EQ(0, events().readKeyStates(states.data()));
+        return states;
+    };
+    const SDL_Event pause = keyDown(SDL_SCANCODE_PAUSE, KMOD_NONE);
+    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
+    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
+
+    auto states = keysAfter(&pause);
+    EXPECT_NE(0, states[PAUSE]) << "tapped between two reads";
+    EXPECT_EQ(1, std::count_if(states.begin(), states.end(), [](std::uint8_t s) { return s != 0; }));
+    states.fill(0);
+    ASSERT_EQ(0, events().readKeyStates(states.data()));
+    EXPECT_NE(0, states[PAUSE]) << "and in every read until the next pump";
+    EXPECT_EQ(0, keysAfter(nullptr)[PAUSE]) << "the next pump forgets it";
+
+    EXPECT_NE(0, keysAfter(&f1)[F1]) << "an accelerator's key reads down as well";
+    EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
+
+    keysAfter(&altF);
+    EXPECT_EQ(0, keysAfter(&escape)[ESCAPE]) << "the key that closed the open menu stays the menu's";
+}
+
+TEST_F(DesktopEventsTest, AnyMenuChoiceIsDeliveredAlsoWhenNoFrameIsPresented) {
+    open();
+    frame();
+    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event s = keyDown(SDL_SCANCODE_S, KMOD_NONE);
+    SDL_Event copy = altF;
+    SDL_PushEvent(&copy);
+    // A paused game pumps without presenting: the bar is drawn again once per frame period.
+    for (int pump = 0; pump < 1000 && commands(0).empty(); ++pump) {
+        if (pump == 50) {
+            copy = s;
+            SDL_PushEvent(&copy);
+        }
+        events().pump();
+    }
+    EXPECT_EQ(std::vector<unsigned>{40001}, commands(0));
+}
+
+}  // namespace
+}  // namespace kit::desktop
