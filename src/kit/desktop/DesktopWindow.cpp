@@ -1,6 +1,7 @@
 #include "kit/desktop/DesktopWindow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kit/core/Surface.h"
 #include "kit/desktop/Diagnostics.h"
@@ -21,9 +22,6 @@ DesktopWindow::DesktopWindow(const backend::WindowSettings& settings)
 
 DesktopWindow::~DesktopWindow() {
     _menuBar.reset();
-    if (_picture != nullptr) {
-        SDL_DestroyTexture(_picture);
-    }
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
     }
@@ -62,12 +60,15 @@ void DesktopWindow::show() {
 }
 
 bool DesktopWindow::present(const core::Surface& backBuffer, int clientWidth, int clientHeight) {
-    if (clientWidth <= 0 || clientHeight <= 0 || !uploadPicture(backBuffer, clientWidth, clientHeight)) {
+    if (clientWidth <= 0 || clientHeight <= 0) {
         return false;
     }
-    drawFrame();
+    _backBuffer = &backBuffer;
+    _clientWidth = clientWidth;
+    _clientHeight = clientHeight;
+    const Update update = drawFrame(true);
     _pacer.waitForFrame();
-    SDL_RenderPresent(_renderer);
+    show(update);
     _lastDrawnTick = SDL_GetPerformanceCounter();
     _redrawWanted = false;
     _presented = true;
@@ -103,6 +104,7 @@ void DesktopWindow::wantRedraw(bool exposed) {
     _redrawWanted = true;
     if (exposed) {
         _lastDrawnTick = 0;  // draw again at the next chance
+        _wholeWindowDue = true;
     }
 }
 
@@ -111,53 +113,83 @@ void DesktopWindow::redrawIfDue() {
         SDL_GetPerformanceCounter() - _lastDrawnTick < _pacer.ticksPerFrame()) {
         return;
     }
-    drawFrame();
-    SDL_RenderPresent(_renderer);
+    show(drawFrame(false));
     _lastDrawnTick = SDL_GetPerformanceCounter();
     _redrawWanted = false;
 }
 
-bool DesktopWindow::uploadPicture(const core::Surface& backBuffer, int clientWidth, int clientHeight) {
-    int textureWidth = 0;
-    int textureHeight = 0;
-    if (_picture != nullptr) {
-        SDL_QueryTexture(_picture, nullptr, nullptr, &textureWidth, &textureHeight);
+DesktopWindow::Update DesktopWindow::drawFrame(bool newPicture) {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (surface == nullptr) {
+        return Update::NOTHING;
     }
-    if (textureWidth != clientWidth || textureHeight != clientHeight) {
-        if (_picture != nullptr) {
-            SDL_DestroyTexture(_picture);
-        }
-        _picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     clientWidth, clientHeight);
-        if (_picture == nullptr) {
-            return false;
-        }
-        SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
+    const bool whole = _wholeWindowDue || surface != _surface;
+    _surface = surface;
+    _wholeWindowDue = false;
+    const bool barChanged = _menuBar && _menuBar->buildFrame();
+    const bool barOverPicture = _barOverPicture || (_menuBar && _menuBar->isOpen());
+    if (newPicture || whole || barOverPicture) {
+        copyPicture(surface);
     }
-    // A back buffer smaller than the client area leaves the rest black.
-    _pictureWidth = std::min(clientWidth, backBuffer.width());
-    _pictureHeight = std::min(clientHeight, backBuffer.height());
-    if (_pictureWidth <= 0 || _pictureHeight <= 0) {
-        return true;
+    _barOverPicture = _menuBar && _menuBar->isOpen();
+    if (whole || barChanged || barOverPicture) {
+        drawBar(surface);
+        return Update::WHOLE_WINDOW;
     }
-    const SDL_Rect part{0, 0, _pictureWidth, _pictureHeight};
-    return SDL_UpdateTexture(_picture, &part, backBuffer.row(0),
-                             backBuffer.width() * static_cast<int>(sizeof(std::uint32_t))) == 0;
+    return newPicture ? Update::CLIENT_AREA : Update::NOTHING;
 }
 
-void DesktopWindow::drawFrame() {
-    if (_menuBar) {
-        _menuBar->buildFrame();
+// The client-size part of the back buffer at (0, bar), cut to the window's pixels; black around it.
+void DesktopWindow::copyPicture(SDL_Surface* surface) {
+    const int top = menuBarHeight();
+    const int shownHeight = std::max(0, surface->h - top);
+    int width = 0;
+    int height = 0;
+    if (_backBuffer != nullptr) {
+        width = std::min({_clientWidth, _backBuffer->width(), surface->w});
+        height = std::min({_clientHeight, _backBuffer->height(), shownHeight});
     }
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    if (_picture != nullptr && _pictureWidth > 0 && _pictureHeight > 0) {
-        const SDL_Rect source{0, 0, _pictureWidth, _pictureHeight};
-        const SDL_Rect target{0, menuBarHeight(), _pictureWidth, _pictureHeight};
-        SDL_RenderCopy(_renderer, _picture, &source, &target);
+    SDL_SetClipRect(surface, nullptr);  // the bar's renderer leaves its last clip on the window's pixels
+    const SDL_Rect right{width, top, surface->w - width, height};
+    const SDL_Rect below{0, top + height, surface->w, shownHeight - height};
+    SDL_FillRect(surface, &right, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_FillRect(surface, &below, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (width <= 0 || height <= 0) {
+        return;
     }
-    if (_menuBar) {
-        _menuBar->render();
+    const int sourcePitch = _backBuffer->width() * static_cast<int>(sizeof(std::uint32_t));
+    auto* target =
+        static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(top) * surface->pitch;
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        // The same bytes: the picture's alpha is 0xFF, and an RGB888 display ignores that byte.
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(target + static_cast<std::size_t>(y) * surface->pitch, _backBuffer->row(y),
+                        static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+        }
+        return;
+    }
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, _backBuffer->row(0), sourcePitch, format,
+                      target, surface->pitch);
+}
+
+void DesktopWindow::drawBar(SDL_Surface* surface) {
+    if (!_menuBar) {
+        return;
+    }
+    SDL_SetClipRect(surface, nullptr);
+    const SDL_Rect bar{0, 0, surface->w, std::min(menuBarHeight(), surface->h)};
+    SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 0, 0, 0));
+    _menuBar->render();
+    SDL_RenderFlush(_renderer);
+}
+
+void DesktopWindow::show(Update update) {
+    if (update == Update::WHOLE_WINDOW) {
+        SDL_UpdateWindowSurface(_window);
+    } else if (update == Update::CLIENT_AREA && _surface != nullptr) {
+        const SDL_Rect client{0, menuBarHeight(), _surface->w, std::max(0, _surface->h - menuBarHeight())};
+        SDL_UpdateWindowSurfaceRects(_window, &client, 1);
     }
 }
 

@@ -3,6 +3,11 @@
 // client area and the picture of the back buffer at 1:1 below it, presented at the pace of the refresh
 // rate. While no frame is presented the last picture is drawn again, at most once per frame period, when
 // input or an open menu may have changed the menu bar, so that the bar still answers.
+//
+// The picture is copied once, from the back buffer straight into the window's own pixels, and only its
+// rows are sent to the display; the bar is drawn again only when its drawing changed or when a popup
+// of it lies over the picture. Drawing again between presents copies the picture again from the back
+// buffer last presented, which the kit core keeps for as long as the window lives.
 #include <SDL.h>
 
 #include <cstdint>
@@ -43,16 +48,24 @@ public:
     int menuBarHeight() const { return _menuBarHeight; }
 
 private:
+    // What a drawn frame leaves to send to the display.
+    enum class Update { NOTHING, CLIENT_AREA, WHOLE_WINDOW };
+
     explicit DesktopWindow(const backend::WindowSettings& settings);
     bool create(const backend::WindowSettings& settings);
-    bool uploadPicture(const core::Surface& backBuffer, int clientWidth, int clientHeight);
-    void drawFrame();
+    Update drawFrame(bool newPicture);
+    void copyPicture(SDL_Surface* surface);
+    void drawBar(SDL_Surface* surface);
+    void show(Update update);
 
     SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _picture = nullptr;
-    int _pictureWidth = 0;  // the part of the texture that holds the picture
-    int _pictureHeight = 0;
+    SDL_Renderer* _renderer = nullptr;  // the bar's, drawing into the window's pixels
+    SDL_Surface* _surface = nullptr;    // the window's pixels as last drawn; SDL makes new ones on a resize
+    const core::Surface* _backBuffer = nullptr;  // as last presented
+    int _clientWidth = 0;
+    int _clientHeight = 0;
+    bool _wholeWindowDue = true;   // the window system lost what was shown
+    bool _barOverPicture = false;  // a popup of the bar was drawn over the picture
     std::unique_ptr<MenuBar> _menuBar;
     int _menuBarHeight = 0;
     FramePacer _pacer;

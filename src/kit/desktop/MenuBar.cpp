@@ -12,8 +12,38 @@
 namespace kit::desktop {
 
 namespace {
+
 constexpr const wchar_t* MENU_FACE = L"sans-serif";
 constexpr const char* MENU_LANGUAGE = "ja";
+
+// FNV-1a over the bytes of a buffer.
+std::uint64_t hashBytes(std::uint64_t hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    }
+    return hash;
+}
+
+// Equal drawings draw equal pixels: the vertices, the indices and what each command draws with.
+std::uint64_t hashOf(const ImDrawData& data) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    hash = hashBytes(hash, &data.DisplaySize, sizeof data.DisplaySize);
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        hash = hashBytes(hash, list.VtxBuffer.Data, list.VtxBuffer.size_in_bytes());
+        hash = hashBytes(hash, list.IdxBuffer.Data, list.IdxBuffer.size_in_bytes());
+        for (const ImDrawCmd& command : list.CmdBuffer) {
+            hash = hashBytes(hash, &command.ClipRect, sizeof command.ClipRect);
+            hash = hashBytes(hash, &command.TextureId, sizeof command.TextureId);
+            hash = hashBytes(hash, &command.VtxOffset, sizeof command.VtxOffset);
+            hash = hashBytes(hash, &command.IdxOffset, sizeof command.IdxOffset);
+            hash = hashBytes(hash, &command.ElemCount, sizeof command.ElemCount);
+        }
+    }
+    return hash;
+}
+
 }  // namespace
 
 std::unique_ptr<MenuBar> MenuBar::create(SDL_Window* window, SDL_Renderer* renderer,
@@ -143,7 +173,7 @@ bool MenuBar::chooseByAccessKey(char key) {
     return false;
 }
 
-void MenuBar::buildFrame() {
+bool MenuBar::buildFrame() {
     ImGuiIO& io = ImGui::GetIO();
     // Arrows, Return and Escape steer the bar only while a popup is open; otherwise they are the game's.
     if (_open) {
@@ -166,10 +196,14 @@ void MenuBar::buildFrame() {
     _openRequests.clear();
     _closeRequest = false;
     ImGui::Render();
+    _builtDrawing = hashOf(*ImGui::GetDrawData());
+    return !_rendered || _builtDrawing != _renderedDrawing;
 }
 
 void MenuBar::render() {
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    _renderedDrawing = _builtDrawing;
+    _rendered = true;
 }
 
 std::vector<unsigned> MenuBar::takeChosen() {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,10 @@ public:
     bool openByAccessKey(char key);  // Alt+key: opens the popup of the bar with that key, if any
     void closeAll();
     bool chooseByAccessKey(char key);  // key while a popup is open; true when an entry has that key
-    void buildFrame();                 // one interface frame: takes the input, lays the bar out
-    void render();                     // draws the frame built last onto the renderer
+    // One interface frame: takes the input, lays the bar out. True when its drawing differs from the one
+    // rendered last.
+    bool buildFrame();
+    void render();  // draws the frame built last onto the renderer
     std::vector<unsigned> takeChosen();
 
 private:
@@ -66,6 +69,9 @@ private:
     std::vector<const Node*> _openRequests;       // popups to open in the next frame, outermost first
     bool _closeRequest = false;
     std::vector<unsigned> _chosen;
+    std::uint64_t _builtDrawing = 0;  // a hash of the drawing of the frame built last
+    std::uint64_t _renderedDrawing = 0;
+    bool _rendered = false;
 };
 
 }  // namespace kit::desktop
