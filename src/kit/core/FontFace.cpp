@@ -123,6 +123,32 @@ FontFace::Glyph FontFace::render(char32_t code) {
     return shape;
 }
 
+bool FontFace::hasGlyph(char32_t code) const {
+    return code <= 0x10FFFF && FT_Get_Char_Index(_face, code) != 0;
+}
+
+FontFace::Glyph FontFace::smoothGlyph(char32_t code) const {
+    Glyph shape;
+    const FT_UInt index = code <= 0x10FFFF ? FT_Get_Char_Index(_face, code) : 0;
+    if (FT_Load_Glyph(_face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        return shape;
+    }
+    const FT_GlyphSlot slot = _face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    shape.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    shape.left = slot->bitmap_left;
+    shape.top = slot->bitmap_top;
+    shape.width = static_cast<int>(bitmap.width);
+    shape.rows = static_cast<int>(bitmap.rows);
+    shape.mask.resize(static_cast<std::size_t>(shape.width) * shape.rows);
+    for (int y = 0; y < shape.rows; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<long>(y) * bitmap.pitch;
+        std::copy(row, row + shape.width, shape.mask.begin() + static_cast<long>(y) * shape.width);
+    }
+    return shape;
+}
+
 void FontFace::drawGlyph(Surface& target, long long penX, long long baseline, const Glyph& shape,
                          std::uint32_t pixel) {
     long long left = penX + shape.left;

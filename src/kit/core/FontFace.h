@@ -23,19 +23,26 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    // (x, y) is the top-left corner of the first line; '\n' starts the next line pixelSize lower.
-    void draw(Surface& target, int x, int y, std::wstring_view text, std::uint32_t pixel);
-
-private:
     struct Glyph {
         int left = 0;  // from the pen position to the first column
         int top = 0;   // from the baseline up to the first row
         int width = 0;
         int rows = 0;
         int advance = 0;
-        std::vector<std::uint8_t> mask;  // 1 where the glyph is drawn, row by row
+        std::vector<std::uint8_t> mask;  // row by row: 1 where the glyph is drawn; or its coverage, 0-255
     };
 
+    // (x, y) is the top-left corner of the first line; '\n' starts the next line pixelSize lower.
+    void draw(Surface& target, int x, int y, std::wstring_view text, std::uint32_t pixel);
+
+    // For text that a user interface draws itself: whether the face has the character, its glyph with
+    // the coverage of each pixel (smoothed, neither hinted nor bold), and the baseline's distance from
+    // the top of a line.
+    bool hasGlyph(char32_t code) const;
+    Glyph smoothGlyph(char32_t code) const;
+    int ascender() const { return _ascender; }
+
+private:
     FontFace(std::shared_ptr<FT_LibraryRec_> library, FT_FaceRec_* face, int pixelSize, bool bold);
     const Glyph& glyph(char32_t code);
     Glyph render(char32_t code);

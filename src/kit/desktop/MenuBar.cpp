@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "kit/core/FontFace.h"
 #include "kit/core/FontMatcher.h"
 #include "kit/desktop/Diagnostics.h"
 
@@ -99,38 +100,80 @@ bool MenuBar::setUp(SDL_Window* window, SDL_Renderer* renderer) {
 
 void MenuBar::loadFont() {
     ImGuiIO& io = ImGui::GetIO();
-    // The menu texts are Japanese; a generic name alone would not say so.
-    const std::optional<core::FontFile> font = core::matchFontFace(MENU_FACE, MENU_LANGUAGE);
-    if (!font) {
+    ImFontConfig config;
+    config.SizePixels = FONT_PIXELS;
+    const std::vector<ImWchar> characters = menuCharacters();
+    std::unique_ptr<core::FontFace> face = openMenuFace(characters);
+    if (!face) {
         report("no Japanese font found; the menu texts may not show");
-        ImFontConfig config;
-        config.SizePixels = FONT_PIXELS;
         io.Fonts->AddFontDefault(&config);
         return;
     }
-    // Only the characters the menus use: the whole Japanese range would cost tens of milliseconds.
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    // The built-in font gives the atlas a font to hold the glyphs and nothing more than its space; each
+    // character the menus use is rasterised from the Japanese face, which is read only as far as needed.
+    static const ImWchar SPACE_ONLY[] = {0x20, 0x20, 0};
+    config.GlyphRanges = SPACE_ONLY;
+    ImFont* font = io.Fonts->AddFontDefault(&config);
+    std::vector<std::pair<int, core::FontFace::Glyph>> glyphs;
+    for (ImWchar character : characters) {
+        core::FontFace::Glyph glyph = face->smoothGlyph(character);
+        // The atlas takes no empty rectangle: a blank glyph gets one transparent pixel.
+        const int width = std::max(glyph.width, 1);
+        const int rows = std::max(glyph.rows, 1);
+        const ImVec2 offset(static_cast<float>(glyph.left), static_cast<float>(face->ascender() - glyph.top));
+        const int rectangle = io.Fonts->AddCustomRectFontGlyph(font, character, width, rows,
+                                                               static_cast<float>(glyph.advance), offset);
+        glyphs.emplace_back(rectangle, std::move(glyph));
+    }
+    unsigned char* pixels = nullptr;
+    int atlasWidth = 0;
+    int atlasHeight = 0;
+    io.Fonts->Build();
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &atlasWidth, &atlasHeight);
+    for (const auto& [rectangle, glyph] : glyphs) {
+        const ImFontAtlasCustomRect& place = *io.Fonts->GetCustomRectByIndex(rectangle);
+        for (int y = 0; y < glyph.rows; ++y) {
+            for (int x = 0; x < glyph.width; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(place.Y + y) * atlasWidth + place.X + x) * 4;
+                pixels[at] = pixels[at + 1] = pixels[at + 2] = 0xFF;
+                pixels[at + 3] = glyph.mask[static_cast<std::size_t>(y) * glyph.width + x];
+            }
+        }
+    }
+}
+
+std::vector<ImWchar> MenuBar::menuCharacters() const {
+    ImFontGlyphRangesBuilder used;
+    used.AddText(" ?");  // the space, and the character shown for one the font lacks
     std::vector<const std::vector<Node>*> pending{&_root};
     while (!pending.empty()) {
         const std::vector<Node>* nodes = pending.back();
         pending.pop_back();
         for (const Node& node : *nodes) {
-            builder.AddText(node.label.text.c_str());
-            builder.AddText(node.label.shortcut.c_str());
+            used.AddText(node.label.text.c_str());
+            used.AddText(node.label.shortcut.c_str());
             pending.push_back(&node.children);
         }
     }
-    builder.BuildRanges(&_glyphRanges);
-    ImFontConfig config;
-    config.FontNo = font->index;
-    config.OversampleH = 1;  // pixel-aligned menu text needs no subpixel copies
-    config.PixelSnapH = true;
-    if (io.Fonts->AddFontFromFileTTF(font->path.c_str(), FONT_PIXELS, &config, _glyphRanges.Data) ==
-        nullptr) {
-        report("cannot load the font %s", font->path.c_str());
-        io.Fonts->AddFontDefault();
+    std::vector<ImWchar> characters;
+    for (unsigned character = 1; character <= IM_UNICODE_CODEPOINT_MAX; ++character) {
+        if (used.GetBit(character)) {
+            characters.push_back(static_cast<ImWchar>(character));
+        }
     }
+    return characters;
+}
+
+// The menu texts are Japanese, which a generic name alone does not say; the face must have them all.
+std::unique_ptr<core::FontFace> MenuBar::openMenuFace(const std::vector<ImWchar>& characters) {
+    const std::optional<core::FontFile> file = core::matchFontFace(MENU_FACE, MENU_LANGUAGE);
+    std::unique_ptr<core::FontFace> face =
+        file ? core::FontFace::open(*file, static_cast<int>(FONT_PIXELS), false) : nullptr;
+    const auto has = [&face](ImWchar character) { return face->hasGlyph(character); };
+    if (!face || !std::all_of(characters.begin(), characters.end(), has)) {
+        return nullptr;
+    }
+    return face;
 }
 
 void MenuBar::processEvent(const SDL_Event& event) {

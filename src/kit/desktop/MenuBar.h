@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "kit/core/FontFace.h"
 #include "kit/desktop/MenuLabel.h"
 #include "platform/Menu.h"
 
@@ -53,6 +54,8 @@ private:
     static std::vector<Node> nodesOf(const std::vector<platform::MenuEntry>& entries);
     bool setUp(SDL_Window* window, SDL_Renderer* renderer);
     void loadFont();
+    std::vector<ImWchar> menuCharacters() const;
+    static std::unique_ptr<core::FontFace> openMenuFace(const std::vector<ImWchar>& characters);
     void drawEntries(const std::vector<Node>& entries, bool inBar);
     void drawPopup(const Node& node, bool inBar);
     void drawItem(const Node& node);
@@ -60,7 +63,6 @@ private:
 
     platform::MenuHandle _menu;
     std::vector<Node> _root;
-    ImVector<ImWchar> _glyphRanges;  // read by the font atlas when it is built, at the first frame
     bool _contextMade = false;
     bool _platformReady = false;
     bool _rendererReady = false;
