@@ -26,15 +26,10 @@ std::uint64_t FramePacer::nextDueTick(std::uint64_t now) {
 }
 
 void FramePacer::waitForFrame() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
     const std::uint64_t due = nextDueTick(now);
-    const std::uint64_t spin = _ticksPerSecond * SPIN_MICROSECONDS / 1000000;
-    if (now + spin < due) {
-        const std::uint64_t nanoseconds = (due - spin - now) * 1000000000 / _ticksPerSecond;
-        std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds));
-    }
-    while (SDL_GetPerformanceCounter() < due) {
-        std::this_thread::yield();
+    if (now < due) {
+        std::this_thread::sleep_for(std::chrono::nanoseconds((due - now) * 1000000000 / _ticksPerSecond));
     }
 }
 

@@ -17,11 +17,10 @@ public:
     std::uint64_t nextDueTick(std::uint64_t now);
     std::uint64_t ticksPerFrame() const { return _ticksPerSecond / _framesPerSecond; }
 
-    // Counts the frame presented now and waits until it is due, on SDL's performance counter (the pacer
-    // being made with its frequency). Sleeps until SPIN_MICROSECONDS before and waits out the rest on
-    // the counter: the system's sleep may overshoot by a few tens of microseconds.
+    // Counts the frame presented now and sleeps until it is due, on SDL's performance counter (the pacer
+    // being made with its frequency). The system wakes the program a few tens of microseconds late;
+    // waiting that out on the counter would cost more of a core than the game's frame.
     void waitForFrame();
-    static constexpr std::uint64_t SPIN_MICROSECONDS = 200;
 
 private:
     std::uint64_t dueTickOf(std::uint64_t frame) const;
