@@ -123,6 +123,52 @@ int sourceOf(long long offset, long long sourceSize, long long targetSize) {
     return static_cast<int>((2 * offset + 1) * sourceSize / (2 * targetSize));
 }
 
+// A row stretched by a whole factor: each source pixel becomes `factor` target pixels, with no map to
+// read. first is the source column of the row's first target pixel.
+template <int FACTOR>
+void widenRow(std::uint32_t* target, const std::uint32_t* source, int first, int length,
+              std::uint32_t alphaBits) {
+    const int whole = length / FACTOR;
+    for (int s = 0; s < whole; ++s) {
+        const std::uint32_t pixel = source[first + s] | alphaBits;
+        for (int r = 0; r < FACTOR; ++r) {
+            target[s * FACTOR + r] = pixel;
+        }
+    }
+    for (int t = whole * FACTOR; t < length; ++t) {
+        target[t] = source[first + t / FACTOR] | alphaBits;
+    }
+}
+
+// Whole factors that the scaled views of a game use; 0 for any other stretch.
+int wholeFactorOf(long long targetSize, int sourceSize, int firstColumn) {
+    for (int factor : {2, 3, 4}) {
+        if (targetSize == static_cast<long long>(factor) * sourceSize && firstColumn % factor == 0) {
+            return factor;
+        }
+    }
+    return 0;
+}
+
+void stretchRow(std::uint32_t* target, const std::uint32_t* source, const int* map, int factor, int first,
+                int length, std::uint32_t alphaBits) {
+    switch (factor) {
+        case 2:
+            widenRow<2>(target, source, first, length, alphaBits);
+            return;
+        case 3:
+            widenRow<3>(target, source, first, length, alphaBits);
+            return;
+        case 4:
+            widenRow<4>(target, source, first, length, alphaBits);
+            return;
+        default:
+            for (int c = 0; c < length; ++c) {
+                target[c] = source[map[c]] | alphaBits;
+            }
+    }
+}
+
 }  // namespace
 
 std::uint32_t blendPixel(std::uint32_t source, std::uint32_t target) {
@@ -271,6 +317,8 @@ void drawStretched(Surface& target, int x1, int y1, int x2, int y2, const Drawab
         sourceColumns[i] = sourceOf(columns.source + i, source.width(), width);
     }
     const int* map = sourceColumns.data();
+    const int factor = wholeFactorOf(width, source.width(), columns.source);
+    const int firstColumn = factor > 0 ? columns.source / factor : 0;
     std::uint32_t alphaBits = image.allOpaque() ? 0 : OPAQUE_ALPHA;
     int previousSourceY = -1;
     const std::uint32_t* previousRow = nullptr;
@@ -288,9 +336,7 @@ void drawStretched(Surface& target, int x1, int y1, int x2, int y2, const Drawab
             std::memcpy(targetRow, previousRow, static_cast<std::size_t>(columns.length) * 4);
             continue;
         }
-        for (int c = 0; c < columns.length; ++c) {
-            targetRow[c] = sourceRow[map[c]] | alphaBits;
-        }
+        stretchRow(targetRow, sourceRow, map, factor, firstColumn, columns.length, alphaBits);
         previousSourceY = sourceY;
         previousRow = targetRow;
     }

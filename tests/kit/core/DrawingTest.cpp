@@ -185,6 +185,9 @@ TEST(DrawingTest, StretchesByWholeFactorsAndBetween) {
         {5, 3, 1, 1, {"........", "........", "........", "........"}},    // reversed: empty
         {7, 3, 9, 5, {"........", "........", "........", ".......r"}},    // one pixel at the bottom right
         {-1, -1, 1, 1, {"w.......", "........", "........", "........"}},  // one pixel at the top left
+        {0, 0, 6, 2, {"rrrggg..", "bbbwww..", "........", "........"}},    // three times
+        {-4, 0, 4, 2, {"gggg....", "wwww....", "........", "........"}},   // clipped by a whole source pixel
+        {5, 0, 9, 2, {".....rrg", ".....bbw", "........", "........"}},    // cut within a source pixel
         {8, 0, 10, 2, {"........", "........", "........", "........"}},   // beyond the right edge
         {-2, 0, 0, 2, {"........", "........", "........", "........"}},   // beyond the left edge
         {0, 4, 2, 6, {"........", "........", "........", "........"}},    // below the bottom edge
