@@ -16,7 +16,7 @@ using kit::core::ImageStore;
 
 int imageOf(const std::vector<std::uint32_t>& pixels, int width, int height) {
     kit::core::Surface surface(width, height);
-    surface.pixels() = pixels;
+    surface.pixels().assign(pixels.begin(), pixels.end());
     return ImageStore::instance().drawables().add(
         std::make_unique<DrawableImage>(DrawableImage::withScannedAlpha(std::move(surface))));
 }

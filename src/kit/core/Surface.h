@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/core/PixelAllocator.h"
+
 namespace kit::core {
+
+using Pixels = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
 class Surface {
 public:
@@ -18,13 +22,13 @@ public:
     std::uint32_t* row(int y) { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
     const std::uint32_t* row(int y) const { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
     std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
-    std::vector<std::uint32_t>& pixels() { return _pixels; }
-    const std::vector<std::uint32_t>& pixels() const { return _pixels; }
+    Pixels& pixels() { return _pixels; }
+    const Pixels& pixels() const { return _pixels; }
 
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint32_t> _pixels;
+    Pixels _pixels;
 };
 
 }  // namespace kit::core
