@@ -7,10 +7,10 @@ namespace kit::core {
 namespace {
 
 constexpr std::size_t HUGE_PAGE = 2 * 1024 * 1024;
+constexpr std::size_t PAGE = 4096;
 
-// Whole huge pages: the system backs only a whole aligned one with a huge page.
 std::size_t mappedSize(std::size_t bytes) {
-    return (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    return (bytes + PAGE - 1) / PAGE * PAGE;
 }
 
 }  // namespace
