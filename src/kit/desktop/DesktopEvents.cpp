@@ -38,8 +38,10 @@ void DesktopEvents::pump() {
         waitWhileIdle();
     }
     deliverMenuChoices();
+    // One look at the display's connection a round: polling for each event would look again each time.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (!_window.hidden() && SDL_PollEvent(&event)) {
+    while (!_window.hidden() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         handleEvent(event);
     }
     deliverQuitSignal();
