@@ -162,7 +162,12 @@ void DesktopWindow::copyPicture(SDL_Surface* surface) {
         static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(top) * surface->pitch;
     const Uint32 format = surface->format->format;
     if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-        // The same bytes: the picture's alpha is 0xFF, and an RGB888 display ignores that byte.
+        // The same bytes: the picture's alpha is 0xFF, and an RGB888 display ignores that byte. Rows of
+        // the same length and pitch on both sides are one block.
+        if (sourcePitch == surface->pitch && width * static_cast<int>(sizeof(std::uint32_t)) == sourcePitch) {
+            std::memcpy(target, _backBuffer->row(0), static_cast<std::size_t>(height) * sourcePitch);
+            return;
+        }
         for (int y = 0; y < height; ++y) {
             std::memcpy(target + static_cast<std::size_t>(y) * surface->pitch, _backBuffer->row(y),
                         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
