@@ -95,7 +95,11 @@ bool MenuBar::setUp(SDL_Window* window, SDL_Renderer* renderer) {
     loadFont();
     _platformReady = ImGui_ImplSDL2_InitForSDLRenderer(window);
     _rendererReady = _platformReady && ImGui_ImplSDLRenderer_Init(renderer);
-    return _rendererReady;
+    if (!_rendererReady || !ImGui_ImplSDLRenderer_CreateFontsTexture()) {
+        return false;
+    }
+    io.Fonts->ClearTexData();  // the renderer keeps its own copy of the glyphs
+    return true;
 }
 
 void MenuBar::loadFont() {
@@ -177,6 +181,7 @@ std::unique_ptr<core::FontFace> MenuBar::openMenuFace(const std::vector<ImWchar>
 }
 
 void MenuBar::processEvent(const SDL_Event& event) {
+    _input = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
@@ -184,6 +189,7 @@ bool MenuBar::openByAccessKey(char key) {
     for (const Node& node : _root) {
         if (node.kind == platform::MenuEntry::Kind::Popup && node.label.accessKey == key) {
             _openRequests.assign(1, &node);
+            _input = true;
             _open = true;
             _deepest = &node.children;  // so that the next key picks from it, even before it is drawn
             return true;
@@ -194,6 +200,7 @@ bool MenuBar::openByAccessKey(char key) {
 
 void MenuBar::closeAll() {
     _closeRequest = true;
+    _input = true;
 }
 
 bool MenuBar::chooseByAccessKey(char key) {
@@ -204,6 +211,7 @@ bool MenuBar::chooseByAccessKey(char key) {
         if (node.label.accessKey != key) {
             continue;
         }
+        _input = true;
         if (node.kind == platform::MenuEntry::Kind::Popup) {
             _openRequests.push_back(&node);
             _deepest = &node.children;
@@ -217,6 +225,11 @@ bool MenuBar::chooseByAccessKey(char key) {
 }
 
 bool MenuBar::buildFrame() {
+    // With no popup open and no input since, a bar that laid out the same twice lays out the same again.
+    if (!_input && !_open && _settled) {
+        return !_rendered || _builtDrawing != _renderedDrawing;
+    }
+    _input = false;
     ImGuiIO& io = ImGui::GetIO();
     // Arrows, Return and Escape steer the bar only while a popup is open; otherwise they are the game's.
     if (_open) {
@@ -239,7 +252,9 @@ bool MenuBar::buildFrame() {
     _openRequests.clear();
     _closeRequest = false;
     ImGui::Render();
-    _builtDrawing = hashOf(*ImGui::GetDrawData());
+    const std::uint64_t drawing = hashOf(*ImGui::GetDrawData());
+    _settled = drawing == _builtDrawing;
+    _builtDrawing = drawing;
     return !_rendered || _builtDrawing != _renderedDrawing;
 }
 

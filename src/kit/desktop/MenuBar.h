@@ -36,8 +36,8 @@ public:
     bool openByAccessKey(char key);  // Alt+key: opens the popup of the bar with that key, if any
     void closeAll();
     bool chooseByAccessKey(char key);  // key while a popup is open; true when an entry has that key
-    // One interface frame: takes the input, lays the bar out. True when its drawing differs from the one
-    // rendered last.
+    // One interface frame: takes the input, lays the bar out (not again while nothing can change it).
+    // True when its drawing differs from the one rendered last.
     bool buildFrame();
     void render();  // draws the frame built last onto the renderer
     std::vector<unsigned> takeChosen();
@@ -74,6 +74,8 @@ private:
     std::uint64_t _builtDrawing = 0;  // a hash of the drawing of the frame built last
     std::uint64_t _renderedDrawing = 0;
     bool _rendered = false;
+    bool _input = true;     // the bar took input since the frame built last
+    bool _settled = false;  // the last two frames built drew the same
 };
 
 }  // namespace kit::desktop
