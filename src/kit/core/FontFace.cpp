@@ -36,6 +36,22 @@ bool isSet(const FT_Bitmap& bitmap, int x, int y) {
     return bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && row[x] >= GREY_THRESHOLD;
 }
 
+// The rendered bitmap's place and size into the glyph, and each of its pixels as valueAt reads it.
+template <typename ValueAt>
+void placeBitmap(const FT_GlyphSlotRec& slot, FontFace::Glyph& shape, ValueAt valueAt) {
+    const FT_Bitmap& bitmap = slot.bitmap;
+    shape.left = slot.bitmap_left;
+    shape.top = slot.bitmap_top;
+    shape.width = static_cast<int>(bitmap.width);
+    shape.rows = static_cast<int>(bitmap.rows);
+    shape.mask.resize(static_cast<std::size_t>(shape.width) * shape.rows);
+    for (int y = 0; y < shape.rows; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            shape.mask[static_cast<std::size_t>(y) * shape.width + x] = valueAt(bitmap, x, y);
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::open(const FontFile& file, int pixelSize, bool bold) {
@@ -109,17 +125,8 @@ FontFace::Glyph FontFace::render(char32_t code) {
             return shape;
         }
     }
-    const FT_Bitmap& bitmap = slot->bitmap;
-    shape.left = slot->bitmap_left;
-    shape.top = slot->bitmap_top;
-    shape.width = static_cast<int>(bitmap.width);
-    shape.rows = static_cast<int>(bitmap.rows);
-    shape.mask.resize(static_cast<std::size_t>(shape.width) * shape.rows);
-    for (int y = 0; y < shape.rows; ++y) {
-        for (int x = 0; x < shape.width; ++x) {
-            shape.mask[static_cast<std::size_t>(y) * shape.width + x] = isSet(bitmap, x, y) ? 1 : 0;
-        }
-    }
+    placeBitmap(*slot, shape,
+                [](const FT_Bitmap& bitmap, int x, int y) { return isSet(bitmap, x, y) ? 1 : 0; });
     return shape;
 }
 
@@ -135,17 +142,10 @@ FontFace::Glyph FontFace::smoothGlyph(char32_t code) const {
         return shape;
     }
     const FT_GlyphSlot slot = _face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
     shape.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    shape.left = slot->bitmap_left;
-    shape.top = slot->bitmap_top;
-    shape.width = static_cast<int>(bitmap.width);
-    shape.rows = static_cast<int>(bitmap.rows);
-    shape.mask.resize(static_cast<std::size_t>(shape.width) * shape.rows);
-    for (int y = 0; y < shape.rows; ++y) {
-        const unsigned char* row = bitmap.buffer + static_cast<long>(y) * bitmap.pitch;
-        std::copy(row, row + shape.width, shape.mask.begin() + static_cast<long>(y) * shape.width);
-    }
+    placeBitmap(*slot, shape, [](const FT_Bitmap& bitmap, int x, int y) {
+        return bitmap.buffer[static_cast<long>(y) * bitmap.pitch + x];
+    });
     return shape;
 }
 
