@@ -13,8 +13,8 @@
 
 #include "kit/core/Events.h"
 #include "kit/core/Surface.h"
-#include "kit/desktop/KeyCodes.h"
 #include "kit/desktop/QuitSignals.h"
+#include "kit/desktop/ScancodeTable.h"
 #include "platform/Text.h"
 
 namespace kit::desktop {

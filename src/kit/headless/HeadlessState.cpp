@@ -6,8 +6,6 @@ namespace kit::headless {
 
 namespace {
 
-constexpr int KEY_F4 = 0x3E;
-
 // Alt+F4, which the system turns into the close button unless an accelerator takes it.
 bool isSystemClose(const ScriptEvent& event) {
     return event.code == KEY_F4 && event.alt && !event.ctrl;

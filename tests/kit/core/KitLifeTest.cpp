@@ -155,7 +155,7 @@ TEST_F(KitLifeTest, SettingsOutsideWhatTheKitOffersAreRefused) {
         {"menu never registered", kit::loadMenuResource(999)},
         {"null title", kit::setWindowTitle(nullptr)},
         {"accelerator key 256", kit::addAccelerator(40001, 256, 0, 0, 0)},
-        {"accelerator command 0x10000", kit::addAccelerator(0x10000, 0x3B, 0, 0, 0)},
+        {"accelerator command 0x10000", kit::addAccelerator(0x10000, kit::KEY_F1, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.result, -1) << c.call;

@@ -70,12 +70,11 @@ TEST_F(KitMessagesTest, TheCloseButtonEndsMessageProcessingForGood) {
 }
 
 TEST_F(KitMessagesTest, AltF4IsTheCloseButtonUnlessAnAcceleratorTakesIt) {
-    constexpr int KEY_F4 = 0x3E;
     kit::setAcceleratorsEnabled(1);
-    kit::addAccelerator(40044, KEY_F4, 1, 1, 0);  // Ctrl+Alt+F4 is the program's own
-    kit::headless::pressKey(1, KEY_F4, true, true, false);
-    kit::headless::pressKey(2, KEY_F4);
-    kit::headless::pressKey(3, KEY_F4, false, true, false);
+    kit::addAccelerator(40044, kit::KEY_F4, 1, 1, 0);  // Ctrl+Alt+F4 is the program's own
+    kit::headless::pressKey(1, kit::KEY_F4, true, true, false);
+    kit::headless::pressKey(2, kit::KEY_F4);
+    kit::headless::pressKey(3, kit::KEY_F4, false, true, false);
 
     EXPECT_EQ(kit::processMessages(), 0);
     EXPECT_EQ(kit::processMessages(), 0);
@@ -110,9 +109,9 @@ TEST_F(KitMessagesTest, EndDropsAQuitMessageThatNoProcessingTook) {
 
 TEST_F(KitMessagesTest, MenuCommandsAndAcceleratorsArriveAsCommandsOfTheirSource) {
     ASSERT_EQ(kit::setAcceleratorsEnabled(1), 0);
-    ASSERT_EQ(kit::addAccelerator(40001, 0x3B, 0, 0, 0), 0);
+    ASSERT_EQ(kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0), 0);
     kit::headless::menuCommand(1, 40011);
-    kit::headless::pressKey(2, 0x3B);
+    kit::headless::pressKey(2, kit::KEY_F1);
     kit::headless::menuCommand(2, 40006);
 
     kit::processMessages();
@@ -129,9 +128,9 @@ TEST_F(KitMessagesTest, MenuCommandsAndAcceleratorsArriveAsCommandsOfTheirSource
 
 TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
     kit::setAcceleratorsEnabled(1);
-    kit::addAccelerator(40001, 0x3B, 0, 0, 0);  // F1
-    kit::addAccelerator(40002, 0x3B, 0, 0, 1);  // Shift+F1
-    kit::addAccelerator(40003, 0x13, 1, 0, 0);  // Ctrl+R
+    kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0);
+    kit::addAccelerator(40002, kit::KEY_F1, 0, 0, 1);
+    kit::addAccelerator(40003, kit::KEY_R, 1, 0, 0);
 
     struct Case {
         const char* keys;
@@ -140,10 +139,14 @@ TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
         int command;  // 0: none
     };
     const Case cases[] = {
-        {"F1", 0x3B, false, false, false, 40001},     {"Shift+F1", 0x3B, false, false, true, 40002},
-        {"Ctrl+R", 0x13, true, false, false, 40003},  {"R", 0x13, false, false, false, 0},
-        {"Ctrl+Shift+R", 0x13, true, false, true, 0}, {"Alt+F1", 0x3B, false, true, false, 0},
-        {"Ctrl+F1", 0x3B, true, false, false, 0},     {"F2", 0x3C, false, false, false, 0},
+        {"F1", kit::KEY_F1, false, false, false, 40001},
+        {"Shift+F1", kit::KEY_F1, false, false, true, 40002},
+        {"Ctrl+R", kit::KEY_R, true, false, false, 40003},
+        {"R", kit::KEY_R, false, false, false, 0},
+        {"Ctrl+Shift+R", kit::KEY_R, true, false, true, 0},
+        {"Alt+F1", kit::KEY_F1, false, true, false, 0},
+        {"Ctrl+F1", kit::KEY_F1, true, false, false, 0},
+        {"F2", kit::KEY_F2, false, false, false, 0},
     };
     for (const Case& c : cases) {
         commands.clear();
@@ -161,18 +164,20 @@ TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
 }
 
 TEST_F(KitMessagesTest, SwitchedOffOrForgottenAcceleratorsDeliverNothing) {
-    kit::addAccelerator(40001, 0x3B, 0, 0, 0);
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false)) << "accelerators start switched off";
+    kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0);
+    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
+        << "accelerators start switched off";
     kit::setAcceleratorsEnabled(1);
-    EXPECT_TRUE(kit::core::deliverKeyPress(0x3B, false, false, false));
+    EXPECT_TRUE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     kit::setAcceleratorsEnabled(0);
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false));
+    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     EXPECT_EQ(commands.size(), 1u);
 
     kit::end();
     ASSERT_EQ(kit::initialize(), 0);
     kit::setAcceleratorsEnabled(1);
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false)) << "end() forgot the accelerators";
+    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
+        << "end() forgot the accelerators";
 }
 
 TEST_F(KitMessagesTest, NothingIsDeliveredWithoutAWindow) {
@@ -180,7 +185,7 @@ TEST_F(KitMessagesTest, NothingIsDeliveredWithoutAWindow) {
     commands.clear();
     kit::core::deliverMenuCommand(40001);
     kit::core::deliverClose();
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false));
+    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     EXPECT_TRUE(commands.empty());
     EXPECT_TRUE(closes.empty());
 }

@@ -76,9 +76,9 @@ protected:
         g_messages.clear();
         core::LifeState& life = core::lifeState();
         life.window = platform::createWindow(recordingProc);
-        life.accelerators.add(40001, 0x3B, false, false, false);
-        life.accelerators.add(40002, 0x3B, false, false, true);
-        life.accelerators.add(40003, 0x13, true, false, false);
+        life.accelerators.add(40001, KEY_F1, false, false, false);
+        life.accelerators.add(40002, KEY_F1, false, false, true);
+        life.accelerators.add(40003, KEY_R, true, false, false);
         life.accelerators.setEnabled(true);
         _menu = platform::createMenu(testMenu());
         _settings.title = L"test";
@@ -283,9 +283,6 @@ TEST_F(DesktopWindowTest, WhileAMenuIsOpenKeysSteerItAndEscapeClosesIt) {
 
 // A pushed key event leaves SDL's key state up: it is a key that went down and up again before the read.
 TEST_F(DesktopWindowTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
-    constexpr int PAUSE = 0xC5;
-    constexpr int F1 = 0x3B;
-    constexpr int ESCAPE = 0x01;
     open();
     const auto keysAfter = [this](const SDL_Event* event) {
         frame(event);
@@ -299,18 +296,18 @@ TEST_F(DesktopWindowTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
     const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
 
     auto states = keysAfter(&pause);
-    EXPECT_NE(0, states[PAUSE]) << "tapped between two reads";
+    EXPECT_NE(0, states[KEY_PAUSE]) << "tapped between two reads";
     EXPECT_EQ(1, std::count_if(states.begin(), states.end(), [](std::uint8_t s) { return s != 0; }));
     states.fill(0);
     ASSERT_EQ(0, _window->readKeyStates(states.data()));
-    EXPECT_NE(0, states[PAUSE]) << "and in every read until the next pump";
-    EXPECT_EQ(0, keysAfter(nullptr)[PAUSE]) << "the next pump forgets it";
+    EXPECT_NE(0, states[KEY_PAUSE]) << "and in every read until the next pump";
+    EXPECT_EQ(0, keysAfter(nullptr)[KEY_PAUSE]) << "the next pump forgets it";
 
-    EXPECT_NE(0, keysAfter(&f1)[F1]) << "an accelerator's key reads down as well";
+    EXPECT_NE(0, keysAfter(&f1)[KEY_F1]) << "an accelerator's key reads down as well";
     EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
 
     keysAfter(&altF);
-    EXPECT_EQ(0, keysAfter(&escape)[ESCAPE]) << "the key that closed the open menu stays the menu's";
+    EXPECT_EQ(0, keysAfter(&escape)[KEY_ESCAPE]) << "the key that closed the open menu stays the menu's";
 }
 
 TEST_F(DesktopWindowTest, AnyMenuChoiceIsDeliveredAlsoWhenNoFrameIsPresented) {
