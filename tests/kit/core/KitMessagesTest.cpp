@@ -9,6 +9,7 @@
 
 namespace {
 
+using kit::core::KeyPress;
 using platform::LParam;
 using platform::LResult;
 using platform::WindowHandle;
@@ -85,6 +86,28 @@ TEST_F(KitMessagesTest, AltF4IsTheCloseButtonUnlessAnAcceleratorTakesIt) {
     EXPECT_EQ(commands[0].id, 40044u);
 }
 
+// What every backend hands the kit: an open menu takes the keys from the accelerators, but not Alt+F4;
+// an accelerator of Alt+F4 itself takes it.
+TEST_F(KitMessagesTest, AltF4ClosesAlsoWhileAMenuIsOpenUnlessAnAcceleratorIsItsOwn) {
+    swallowClose = true;  // the window stays for the next key
+    kit::setAcceleratorsEnabled(1);
+    kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0);
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false, true));
+    EXPECT_EQ(KeyPress::close, kit::core::deliverKeyPress(kit::KEY_F4, false, true, false, true));
+    EXPECT_EQ(KeyPress::close, kit::core::deliverKeyPress(kit::KEY_F4, false, true, true, false));
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F4, true, true, false, false));
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(closes.size(), 2u);
+
+    kit::addAccelerator(40044, kit::KEY_F4, 0, 1, 0);
+    EXPECT_EQ(KeyPress::command, kit::core::deliverKeyPress(kit::KEY_F4, false, true, false, false));
+    EXPECT_EQ(KeyPress::close, kit::core::deliverKeyPress(kit::KEY_F4, false, true, false, true))
+        << "the menu's keys are no accelerator's";
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].id, 40044u);
+    EXPECT_EQ(closes.size(), 3u);
+}
+
 TEST_F(KitMessagesTest, TheQuitMessageEndsMessageProcessing) {
     quitOnCommand = 40005;
     kit::headless::menuCommand(2, 40005);
@@ -150,8 +173,8 @@ TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
     };
     for (const Case& c : cases) {
         commands.clear();
-        const bool taken = kit::core::deliverKeyPress(c.key, c.ctrl, c.alt, c.shift);
-        EXPECT_EQ(taken, c.command != 0) << c.keys;
+        const KeyPress press = kit::core::deliverKeyPress(c.key, c.ctrl, c.alt, c.shift);
+        EXPECT_EQ(press, c.command != 0 ? KeyPress::command : KeyPress::ignored) << c.keys;
         if (c.command == 0) {
             EXPECT_TRUE(commands.empty())
                 << c.keys << " gave command " << (commands.empty() ? 0 : commands[0].id);
@@ -165,18 +188,18 @@ TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
 
 TEST_F(KitMessagesTest, SwitchedOffOrForgottenAcceleratorsDeliverNothing) {
     kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0);
-    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
         << "accelerators start switched off";
     kit::setAcceleratorsEnabled(1);
-    EXPECT_TRUE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
+    EXPECT_EQ(KeyPress::command, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     kit::setAcceleratorsEnabled(0);
-    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     EXPECT_EQ(commands.size(), 1u);
 
     kit::end();
     ASSERT_EQ(kit::initialize(), 0);
     kit::setAcceleratorsEnabled(1);
-    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
         << "end() forgot the accelerators";
 }
 
@@ -185,7 +208,7 @@ TEST_F(KitMessagesTest, NothingIsDeliveredWithoutAWindow) {
     commands.clear();
     kit::core::deliverMenuCommand(40001);
     kit::core::deliverClose();
-    EXPECT_FALSE(kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     EXPECT_TRUE(commands.empty());
     EXPECT_TRUE(closes.empty());
 }

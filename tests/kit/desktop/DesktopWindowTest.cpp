@@ -228,6 +228,15 @@ TEST_F(DesktopWindowTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) 
     EXPECT_TRUE(commands(0).empty() && commands(1).empty());
 }
 
+TEST_F(DesktopWindowTest, AltF4ClosesAlsoWhileAMenuIsOpen) {
+    open();
+    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event altF4 = keyDown(SDL_SCANCODE_F4, KMOD_LALT);
+    frame(&altF);
+    frame(&altF4);
+    EXPECT_EQ(1, closes());
+}
+
 TEST_F(DesktopWindowTest, AQuitSignalEndsTheHoldOfAnInactiveWindow) {
     open();
     // SIGTERM comes while the pump holds the program, the window having lost the focus.
