@@ -17,32 +17,15 @@ platform::LResult baseWindowProc(platform::WindowHandle window, unsigned message
     return 0;
 }
 
-backend::WindowSettings windowSettings(const core::LifeState& life) {
-    const core::StartupSettings& settings = life.settings;
-    backend::WindowSettings window;
-    window.title = settings.title;
-    window.clientWidth = settings.clientWidth;
-    window.clientHeight = settings.clientHeight;
-    window.x = settings.x;
-    window.y = settings.y;
-    window.resizable = settings.resizable;
-    window.runWhileInactive = settings.runWhileInactive;
-    window.allowMultipleInstances = settings.multipleInstancesAllowed;
-    window.refreshRate = settings.refreshRate;
-    window.window = life.window;
-    window.menu = life.menu;
-    return window;
-}
-
 void closeWindowAndMenu(core::LifeState& life) {
     if (life.backendOpen) {
         backend::closeWindow();
         life.backendOpen = false;
     }
     platform::destroyWindow(life.window);
-    platform::destroyMenu(life.menu);
+    platform::destroyMenu(life.settings.window.menu);
     life.window = nullptr;
-    life.menu = nullptr;
+    life.settings.window.menu = nullptr;
 }
 
 }  // namespace
@@ -52,17 +35,18 @@ int initialize() {
     if (life.initialized) {
         return -1;
     }
+    core::StartupSettings& settings = life.settings;
     life.window = platform::createWindow(baseWindowProc);
-    if (life.settings.menu != nullptr && life.settings.useMenu) {
-        life.menu = platform::createMenu(*life.settings.menu);
-        platform::setMenu(life.window, life.menu);
+    if (settings.menuResource != nullptr && settings.useMenu) {
+        settings.window.menu = platform::createMenu(*settings.menuResource);
+        platform::setMenu(life.window, settings.window.menu);
     }
-    if (!backend::openWindow(windowSettings(life))) {
+    if (!backend::openWindow(settings.window)) {
         closeWindowAndMenu(life);
         return -1;
     }
     life.backendOpen = true;
-    core::createBackBuffer(life.settings.screenWidth, life.settings.screenHeight);
+    core::createBackBuffer(settings.screenWidth, settings.screenHeight);
     life.initialized = true;
     life.messagesEnded = false;
     return 0;
@@ -74,7 +58,8 @@ int isInitialized() {
 
 int isMenuInUse() {
     const core::LifeState& life = core::lifeState();
-    return life.initialized && life.menu != nullptr && platform::getMenu(life.window) == life.menu ? 1 : 0;
+    const platform::MenuHandle menu = life.settings.window.menu;
+    return life.initialized && menu != nullptr && platform::getMenu(life.window) == menu ? 1 : 0;
 }
 
 int end() {
@@ -96,9 +81,9 @@ int getWindowClientSize(int* width, int* height) {
     if (width == nullptr || height == nullptr) {
         return -1;
     }
-    const core::StartupSettings& settings = core::lifeState().settings;
-    *width = settings.clientWidth;
-    *height = settings.clientHeight;
+    const backend::WindowSettings& window = core::lifeState().settings.window;
+    *width = window.clientWidth;
+    *height = window.clientHeight;
     return 0;
 }
 
@@ -128,8 +113,8 @@ int flip() {
     if (!life.initialized || !core::hasBackBuffer()) {
         return -1;
     }
-    return backend::present(core::backBuffer(), life.settings.clientWidth, life.settings.clientHeight) ? 0
-                                                                                                       : -1;
+    const backend::WindowSettings& window = life.settings.window;
+    return backend::present(core::backBuffer(), window.clientWidth, window.clientHeight) ? 0 : -1;
 }
 
 }  // namespace kit

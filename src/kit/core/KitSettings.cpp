@@ -30,7 +30,7 @@ int setMultipleInstancesAllowed(int allowed) {
     if (settings == nullptr) {
         return -1;
     }
-    settings->multipleInstancesAllowed = allowed != 0;
+    settings->window.multipleInstancesAllowed = allowed != 0;
     return 0;
 }
 
@@ -44,7 +44,7 @@ int setRunWhileInactive(int enabled) {
     if (settings == nullptr) {
         return -1;
     }
-    settings->runWhileInactive = enabled != 0;
+    settings->window.runWhileInactive = enabled != 0;
     return 0;
 }
 
@@ -63,7 +63,7 @@ int setScreenMode(int width, int height, int colourBits, int refreshRate) {
     settings->screenWidth = width;
     settings->screenHeight = height;
     settings->colourBits = colourBits;
-    settings->refreshRate = refreshRate;
+    settings->window.refreshRate = refreshRate;
     return 0;
 }
 
@@ -73,7 +73,7 @@ int setWindowResizable(int allowed, int fitPictureToWindow) {
     if (settings == nullptr || fitPictureToWindow != 0) {
         return -1;
     }
-    settings->resizable = allowed != 0;
+    settings->window.resizable = allowed != 0;
     return 0;
 }
 
@@ -85,8 +85,8 @@ int setWindowClientSize(int width, int height) {
     if (life.initialized && !backend::resizeClient(width, height)) {
         return -1;
     }
-    life.settings.clientWidth = width;
-    life.settings.clientHeight = height;
+    life.settings.window.clientWidth = width;
+    life.settings.window.clientHeight = height;
     return 0;
 }
 
@@ -102,8 +102,8 @@ int setWindowPosition(int x, int y) {
     if (settings == nullptr) {
         return -1;
     }
-    settings->x = x;
-    settings->y = y;
+    settings->window.x = x;
+    settings->window.y = y;
     return 0;
 }
 
@@ -113,7 +113,7 @@ int loadMenuResource(int resourceId) {
     if (settings == nullptr || menu == nullptr) {
         return -1;
     }
-    settings->menu = menu;
+    settings->menuResource = menu;
     return 0;
 }
 
@@ -134,7 +134,7 @@ int setWindowTitle(const wchar_t* title) {
     if (life.initialized && !backend::setTitle(title)) {
         return -1;
     }
-    life.settings.title = title;
+    life.settings.window.title = title;
     return 0;
 }
 

@@ -12,7 +12,6 @@ struct LifeState {
     StartupSettings settings;
     AcceleratorTable accelerators;
     platform::WindowHandle window = nullptr;
-    platform::MenuHandle menu = nullptr;  // made from the loaded menu resource at initialize
     bool initialized = false;
     bool backendOpen = false;
     bool messagesEnded = false;  // the window is gone, the quit message came, or the backend failed

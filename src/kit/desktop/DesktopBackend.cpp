@@ -35,7 +35,7 @@ bool openWindow(const WindowSettings& settings) {
     if (g_window) {
         return false;
     }
-    if (!settings.allowMultipleInstances && !g_instanceLock.acquire(INSTANCE_LOCK_NAME)) {
+    if (!settings.multipleInstancesAllowed && !g_instanceLock.acquire(INSTANCE_LOCK_NAME)) {
         std::fprintf(stderr, "vx-lattice: another copy is already running\n");
         return false;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
+#include "kit/backend/WindowSettings.h"
 
 namespace kit::headless {
 
@@ -35,16 +36,10 @@ struct MessageBoxRecord {
     int frame = 0;  // the frame during which it was shown (0 before the first)
 };
 
+// The last window opened: the settings it was opened with, as resizes and titles changed them since.
 struct WindowRecord {
     bool open = false;
-    std::wstring title;
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int x = 0;
-    int y = 0;
-    bool resizable = false;
-    bool runWhileInactive = false;
-    bool hasMenu = false;
+    backend::WindowSettings settings;  // a menu bar when settings.menu is not null
 };
 
 // Forgets the script and the records and starts counting frames from 1 again.

@@ -63,14 +63,14 @@ TEST_F(KitLifeTest, InitializeOpensTheWindowWithTheRecordedSettings) {
     EXPECT_EQ(kit::isMenuInUse(), 1);
     const WindowRecord window = kit::headless::window();
     EXPECT_TRUE(window.open);
-    EXPECT_EQ(window.title, L"title");
-    EXPECT_EQ(window.clientWidth, 512);
-    EXPECT_EQ(window.clientHeight, 480);
-    EXPECT_EQ(window.x, 10);
-    EXPECT_EQ(window.y, 8);
-    EXPECT_TRUE(window.resizable);
-    EXPECT_TRUE(window.runWhileInactive);
-    EXPECT_TRUE(window.hasMenu);
+    EXPECT_EQ(window.settings.title, L"title");
+    EXPECT_EQ(window.settings.clientWidth, 512);
+    EXPECT_EQ(window.settings.clientHeight, 480);
+    EXPECT_EQ(window.settings.x, 10);
+    EXPECT_EQ(window.settings.y, 8);
+    EXPECT_TRUE(window.settings.resizable);
+    EXPECT_TRUE(window.settings.runWhileInactive);
+    EXPECT_NE(window.settings.menu, nullptr);
     EXPECT_EQ(kit::headless::windowOpenCount(), 1);
 
     ASSERT_NE(kit::mainWindow(), nullptr);
@@ -98,11 +98,11 @@ TEST_F(KitLifeTest, WithoutSettingsTheWindowTakesTheKitDefaultsAndEndRestoresThe
 
     ASSERT_EQ(kit::initialize(), 0);
     const WindowRecord window = kit::headless::window();
-    EXPECT_EQ(window.title, L"vx-lattice kit");
-    EXPECT_EQ(window.clientWidth, 640);
-    EXPECT_EQ(window.clientHeight, 480);
-    EXPECT_FALSE(window.hasMenu);
-    EXPECT_FALSE(window.resizable);
+    EXPECT_EQ(window.settings.title, L"vx-lattice kit");
+    EXPECT_EQ(window.settings.clientWidth, 640);
+    EXPECT_EQ(window.settings.clientHeight, 480);
+    EXPECT_EQ(window.settings.menu, nullptr);
+    EXPECT_FALSE(window.settings.resizable);
     EXPECT_EQ(kit::isMenuInUse(), 0);
     EXPECT_EQ(kit::core::backBuffer().width(), 640);
     EXPECT_EQ(kit::core::backBuffer().height(), 480);
@@ -163,8 +163,8 @@ TEST_F(KitLifeTest, SettingsOutsideWhatTheKitOffersAreRefused) {
 
     ASSERT_EQ(kit::initialize(), 0);
     const WindowRecord window = kit::headless::window();
-    EXPECT_EQ(window.clientWidth, 640) << "a refused client size leaves the default";
-    EXPECT_EQ(window.title, L"vx-lattice kit");
+    EXPECT_EQ(window.settings.clientWidth, 640) << "a refused client size leaves the default";
+    EXPECT_EQ(window.settings.title, L"vx-lattice kit");
 }
 
 TEST_F(KitLifeTest, OnlyClientSizeAndTitleChangeAnOpenWindow) {
@@ -189,14 +189,14 @@ TEST_F(KitLifeTest, OnlyClientSizeAndTitleChangeAnOpenWindow) {
     for (const Case& c : fixed) {
         EXPECT_EQ(c.result, -1) << c.call << " after initialize";
     }
-    EXPECT_FALSE(kit::headless::window().runWhileInactive);
+    EXPECT_FALSE(kit::headless::window().settings.runWhileInactive);
     EXPECT_EQ(kit::isMenuInUse(), 0);
 
     EXPECT_EQ(kit::setWindowTitle(L"renamed"), 0);
-    EXPECT_EQ(kit::headless::window().title, L"renamed");
+    EXPECT_EQ(kit::headless::window().settings.title, L"renamed");
     EXPECT_EQ(kit::setWindowClientSize(1024, 960), 0);
-    EXPECT_EQ(kit::headless::window().clientWidth, 1024);
-    EXPECT_EQ(kit::headless::window().clientHeight, 960);
+    EXPECT_EQ(kit::headless::window().settings.clientWidth, 1024);
+    EXPECT_EQ(kit::headless::window().settings.clientHeight, 960);
 }
 
 TEST_F(KitLifeTest, AFailedResizeKeepsTheClientSize) {
@@ -210,7 +210,7 @@ TEST_F(KitLifeTest, AFailedResizeKeepsTheClientSize) {
     kit::getWindowClientSize(&width, &height);
     EXPECT_EQ(width, 512);
     EXPECT_EQ(height, 480);
-    EXPECT_EQ(kit::headless::window().clientWidth, 512);
+    EXPECT_EQ(kit::headless::window().settings.clientWidth, 512);
 
     kit::headless::failClientResize(false);
     EXPECT_EQ(kit::setWindowClientSize(256, 240), 0);
@@ -240,7 +240,7 @@ TEST_F(KitLifeTest, UsingAMenuNeedsALoadedResource) {
         ASSERT_EQ(kit::useMenu(c.use), 0) << c.name;
         ASSERT_EQ(kit::initialize(), 0) << c.name;
         EXPECT_EQ(kit::isMenuInUse(), c.inUse) << c.name;
-        EXPECT_EQ(kit::headless::window().hasMenu, c.inUse == 1) << c.name;
+        EXPECT_EQ(kit::headless::window().settings.menu != nullptr, c.inUse == 1) << c.name;
         kit::end();
     }
 }

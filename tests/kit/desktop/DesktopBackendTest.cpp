@@ -47,18 +47,18 @@ TEST_F(DesktopBackendTest, ASecondCopyIsRefusedOnlyWhenMultipleInstancesAreNot) 
     desktop::InstanceLock otherCopy;
     ASSERT_TRUE(otherCopy.acquire("vx-lattice"));
     WindowSettings settings;
-    settings.allowMultipleInstances = false;
+    settings.multipleInstancesAllowed = false;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(openWindow(settings));
     EXPECT_NE(std::string::npos,
               testing::internal::GetCapturedStderr().find("another copy is already running"));
 
-    settings.allowMultipleInstances = true;
+    settings.multipleInstancesAllowed = true;
     EXPECT_TRUE(openWindow(settings));
     closeWindow();
 
     otherCopy.release();
-    settings.allowMultipleInstances = false;
+    settings.multipleInstancesAllowed = false;
     EXPECT_TRUE(openWindow(settings));
 }
 

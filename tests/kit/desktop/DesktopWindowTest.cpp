@@ -82,6 +82,8 @@ protected:
         life.accelerators.setEnabled(true);
         _menu = platform::createMenu(testMenu());
         _settings.title = L"test";
+        _settings.clientWidth = 512;
+        _settings.clientHeight = 480;
         _settings.menu = _menu;
     }
 
