@@ -1,7 +1,7 @@
 #include "kit/core/Events.h"
 
 #include "kit/KeyCodes.h"
-#include "kit/core/LifeState.h"
+#include "kit/core/CoreState.h"
 
 namespace kit::core {
 
@@ -12,7 +12,7 @@ constexpr unsigned FROM_ACCELERATOR = 1;
 
 // A dead or missing window takes nothing: sendMessage answers 0 for it.
 platform::WindowHandle target() {
-    return lifeState().window;
+    return coreState().window;
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void deliverMenuCommand(int commandId) {
 
 KeyPress deliverKeyPress(int keyCode, bool ctrl, bool alt, bool shift, bool menuOpen) {
     const std::optional<int> command =
-        menuOpen ? std::nullopt : lifeState().accelerators.match(keyCode, ctrl, alt, shift);
+        menuOpen ? std::nullopt : coreState().accelerators.match(keyCode, ctrl, alt, shift);
     if (command && platform::isWindow(target())) {
         platform::sendMessage(target(), platform::WM_COMMAND,
                               platform::makeWParam(static_cast<unsigned>(*command), FROM_ACCELERATOR), 0);

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/Text.h"
@@ -101,9 +102,7 @@ std::optional<FontFile> fileOf(FcPattern* match) {
     return file;
 }
 
-}  // namespace
-
-std::optional<FontFile> matchFontFace(const std::wstring& face) {
+std::optional<FontFile> askFontconfig(const std::wstring& face) {
     if (FcInit() == FcFalse) {
         return std::nullopt;
     }
@@ -117,6 +116,17 @@ std::optional<FontFile> matchFontFace(const std::wstring& face) {
     }
     Pattern fallback = bestMatch(FALLBACK_FAMILY, language);
     return fallback ? fileOf(fallback.get()) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FontFile> matchFontFace(const std::wstring& face) {
+    static std::map<std::wstring, std::optional<FontFile>> answers;
+    auto found = answers.find(face);
+    if (found == answers.end()) {
+        found = answers.emplace(face, askFontconfig(face)).first;
+    }
+    return found->second;
 }
 
 }  // namespace kit::core

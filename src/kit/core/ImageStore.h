@@ -1,6 +1,5 @@
 #pragma once
-// Everything the kit's drawing side remembers between calls: the image tables, the back buffer, the
-// draw target and the background colour. One per process.
+// The kit's images: the image tables, the back buffer, the draw target and the background colour.
 #include <cstdint>
 #include <memory>
 
@@ -16,10 +15,10 @@ public:
     static constexpr int NO_TARGET = -1;
     static constexpr int MAX_IMAGE_SIDE = 16384;
 
-    static ImageStore& instance() {
-        static ImageStore store;
-        return store;
-    }
+    ImageStore();
+    // An empty store whose tables go on from `previous`'s, so that no handle `previous` gave out names an
+    // image of the new one.
+    static ImageStore after(ImageStore previous);
 
     HandleTable<DrawableImage>& drawables() { return _drawables; }
     HandleTable<EditableImage>& editables() { return _editables; }
@@ -41,10 +40,7 @@ public:
     std::uint32_t background() const { return _background; }
     void setBackground(std::uint32_t colour) { _background = colour; }
 
-    void reset();
-
 private:
-    ImageStore();
     void findTarget();
 
     HandleTable<DrawableImage> _drawables;

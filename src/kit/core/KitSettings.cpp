@@ -4,7 +4,7 @@
 
 #include "kit/Kit.h"
 #include "kit/backend/Backend.h"
-#include "kit/core/LifeState.h"
+#include "kit/core/CoreState.h"
 
 namespace kit {
 
@@ -19,8 +19,8 @@ bool isSide(int pixels) {
 
 // The settings while they can still change, or null once the window is open.
 core::StartupSettings* pendingSettings() {
-    core::LifeState& life = core::lifeState();
-    return life.initialized ? nullptr : &life.settings;
+    core::CoreState& state = core::coreState();
+    return state.initialized ? nullptr : &state.settings;
 }
 
 }  // namespace
@@ -78,15 +78,15 @@ int setWindowResizable(int allowed, int fitPictureToWindow) {
 }
 
 int setWindowClientSize(int width, int height) {
-    core::LifeState& life = core::lifeState();
+    core::CoreState& state = core::coreState();
     if (!isSide(width) || !isSide(height)) {
         return -1;
     }
-    if (life.initialized && !backend::resizeClient(width, height)) {
+    if (state.initialized && !backend::resizeClient(width, height)) {
         return -1;
     }
-    life.settings.window.clientWidth = width;
-    life.settings.window.clientHeight = height;
+    state.settings.window.clientWidth = width;
+    state.settings.window.clientHeight = height;
     return 0;
 }
 
@@ -127,14 +127,14 @@ int useMenu(int enabled) {
 }
 
 int setWindowTitle(const wchar_t* title) {
-    core::LifeState& life = core::lifeState();
+    core::CoreState& state = core::coreState();
     if (title == nullptr) {
         return -1;
     }
-    if (life.initialized && !backend::setTitle(title)) {
+    if (state.initialized && !backend::setTitle(title)) {
         return -1;
     }
-    life.settings.window.title = title;
+    state.settings.window.title = title;
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Kit.h"
-#include "kit/core/ImageState.h"
+#include "kit/core/ImageFixtures.h"
 #include "kit/headless/Headless.h"
 #include "platform/Menu.h"
 
@@ -34,7 +34,7 @@ TEST_F(KitLifeTest, EndIsHarmlessWithoutInitializeAndTwice) {
     EXPECT_EQ(kit::end(), 0);
     EXPECT_EQ(kit::isInitialized(), 0);
     EXPECT_EQ(kit::mainWindow(), nullptr);
-    EXPECT_FALSE(kit::core::hasBackBuffer());
+    EXPECT_EQ(kittest::backBuffer(), nullptr);
     EXPECT_FALSE(kit::headless::window().open);
     EXPECT_EQ(kit::processMessages(), -1);
     EXPECT_EQ(kit::flip(), -1);
@@ -76,9 +76,9 @@ TEST_F(KitLifeTest, InitializeOpensTheWindowWithTheRecordedSettings) {
     ASSERT_NE(kit::mainWindow(), nullptr);
     const platform::MenuHandle menu = platform::getMenu(kit::mainWindow());
     EXPECT_EQ(platform::getMenuState(menu, 40001), 0u) << "the loaded menu is attached, unticked";
-    ASSERT_TRUE(kit::core::hasBackBuffer());
-    EXPECT_EQ(kit::core::backBuffer().width(), 1024);
-    EXPECT_EQ(kit::core::backBuffer().height(), 960);
+    ASSERT_NE(kittest::backBuffer(), nullptr);
+    EXPECT_EQ(kittest::backBuffer()->pixels().width(), 1024);
+    EXPECT_EQ(kittest::backBuffer()->pixels().height(), 960);
     int width = 0;
     int height = 0;
     ASSERT_EQ(kit::getWindowClientSize(&width, &height), 0);
@@ -104,8 +104,8 @@ TEST_F(KitLifeTest, WithoutSettingsTheWindowTakesTheKitDefaultsAndEndRestoresThe
     EXPECT_EQ(window.settings.menu, nullptr);
     EXPECT_FALSE(window.settings.resizable);
     EXPECT_EQ(kit::isMenuInUse(), 0);
-    EXPECT_EQ(kit::core::backBuffer().width(), 640);
-    EXPECT_EQ(kit::core::backBuffer().height(), 480);
+    EXPECT_EQ(kittest::backBuffer()->pixels().width(), 640);
+    EXPECT_EQ(kittest::backBuffer()->pixels().height(), 480);
     EXPECT_EQ(kit::headless::windowOpenCount(), 2);
 }
 
@@ -119,7 +119,7 @@ TEST_F(KitLifeTest, ASecondCopyIsRefusedOnlyWhenMultipleInstancesAreRefused) {
     EXPECT_EQ(kit::isInitialized(), 0);
     EXPECT_EQ(kit::isMenuInUse(), 0);
     EXPECT_EQ(kit::mainWindow(), nullptr);
-    EXPECT_FALSE(kit::core::hasBackBuffer());
+    EXPECT_EQ(kittest::backBuffer(), nullptr);
     EXPECT_FALSE(kit::headless::window().open);
     EXPECT_EQ(kit::headless::windowOpenCount(), 1) << "only the first, allowed, opening";
     EXPECT_EQ(kit::processMessages(), -1);

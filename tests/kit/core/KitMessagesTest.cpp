@@ -4,7 +4,7 @@
 
 #include "kit/Kit.h"
 #include "kit/core/Events.h"
-#include "kit/core/ImageState.h"
+#include "kit/core/ImageFixtures.h"
 #include "kit/headless/Headless.h"
 
 namespace {
@@ -240,7 +240,7 @@ TEST_F(KitMessagesTest, FlipPresentsTheClientPartOfTheBackBuffer) {
     kit::setScreenMode(4, 3, 32, 60);
     kit::setWindowClientSize(2, 2);
     ASSERT_EQ(kit::initialize(), 0);
-    kit::core::Surface& buffer = kit::core::backBuffer();
+    kit::core::Surface& buffer = kittest::backBuffer()->pixelsToChange();
     buffer.pixels().assign(buffer.pixels().size(), 0xFF000000u);
     buffer.row(0)[0] = 0xFF123456u;
     buffer.row(1)[1] = 0x80ABCDEFu;

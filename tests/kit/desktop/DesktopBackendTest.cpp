@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kit/backend/Backend.h"
-#include "kit/core/LifeState.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/Surface.h"
 #include "kit/desktop/InstanceLock.h"
 #include "platform/MessageBox.h"
@@ -35,8 +35,8 @@ protected:
     }
     void TearDown() override {
         closeWindow();
-        platform::destroyWindow(core::lifeState().window);
-        core::lifeState() = core::LifeState{};
+        platform::destroyWindow(core::coreState().window);
+        core::coreState() = core::CoreState{};
         std::filesystem::remove_all(_runtime);
     }
 
@@ -63,7 +63,7 @@ TEST_F(DesktopBackendTest, ASecondCopyIsRefusedOnlyWhenMultipleInstancesAreNot) 
 }
 
 TEST_F(DesktopBackendTest, TheKitMayCloseTheWindowFromInsideThePump) {
-    core::lifeState().window = platform::createWindow(closingProc);
+    core::coreState().window = platform::createWindow(closingProc);
     ASSERT_TRUE(openWindow(WindowSettings{}));
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -7,7 +7,7 @@
 
 #include "kit/Kit.h"
 #include "kit/core/Events.h"
-#include "kit/core/ImageState.h"
+#include "kit/core/ImageFixtures.h"
 #include "kit/core/PngFile.h"
 #include "platform/MessageBox.h"
 #include "support/TestDirectory.h"
@@ -202,7 +202,8 @@ TEST_F(HeadlessTest, MessageBoxesAreRecordedAndTheHookActsBeforeTheAnswer) {
 void presentFrames(int count) {
     for (int n = 0; n < count; ++n) {
         ASSERT_EQ(kit::processMessages(), 0);
-        kit::core::backBuffer().row(0)[0] = static_cast<std::uint32_t>(kit::headless::framesRun());
+        kittest::backBuffer()->pixelsToChange().row(0)[0] =
+            static_cast<std::uint32_t>(kit::headless::framesRun());
         ASSERT_EQ(kit::flip(), 0);
     }
 }
@@ -249,7 +250,7 @@ TEST_F(HeadlessTest, APictureLargerThanTheBackBufferIsBlackOutsideIt) {
     kit::setScreenMode(2, 1, 32, 60);
     kit::setWindowClientSize(3, 2);
     ASSERT_EQ(kit::initialize(), 0);
-    kit::core::backBuffer().pixels().assign(2, 0xFFFFFFFFu);
+    kittest::backBuffer()->pixelsToChange().pixels().assign(2, 0xFFFFFFFFu);
     ASSERT_EQ(kit::flip(), 0);
     const std::vector<std::uint32_t> expected = {0xFFFFFF, 0xFFFFFF, 0, 0, 0, 0};
     EXPECT_EQ(kit::headless::lastPicture().pixels, expected);
@@ -262,7 +263,7 @@ TEST_F(HeadlessTest, APictureSavesAsAPngThatReadsBackTheSame) {
     kit::setScreenMode(2, 2, 32, 60);
     kit::setWindowClientSize(2, 2);
     ASSERT_EQ(kit::initialize(), 0);
-    kit::core::backBuffer().pixels() = {0xFF102030u, 0x00405060u, 0xFFFFFFFFu, 0xFF000000u};
+    kittest::backBuffer()->pixelsToChange().pixels() = {0xFF102030u, 0x00405060u, 0xFFFFFFFFu, 0xFF000000u};
     ASSERT_EQ(kit::flip(), 0);
 
     const kit::headless::Picture& last = kit::headless::lastPicture();
