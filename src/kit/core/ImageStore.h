@@ -6,7 +6,7 @@
 #include "kit/Kit.h"
 #include "kit/core/DrawableImage.h"
 #include "kit/core/EditableImage.h"
-#include "kit/core/HandleTable.h"
+#include "kit/core/ImageTable.h"
 
 namespace kit::core {
 
@@ -20,8 +20,8 @@ public:
     // image of the new one.
     static ImageStore after(ImageStore previous);
 
-    HandleTable<DrawableImage>& drawables() { return _drawables; }
-    HandleTable<EditableImage>& editables() { return _editables; }
+    ImageTable<DrawableImage>& drawables() { return _drawables; }
+    ImageTable<EditableImage>& editables() { return _editables; }
 
     void createBackBuffer(int width, int height);
     DrawableImage* backBuffer() { return _backBuffer.get(); }
@@ -43,8 +43,8 @@ public:
 private:
     void findTarget();
 
-    HandleTable<DrawableImage> _drawables;
-    HandleTable<EditableImage> _editables;
+    ImageTable<DrawableImage> _drawables;
+    ImageTable<EditableImage> _editables;
     std::unique_ptr<DrawableImage> _backBuffer;
     int _target = NO_TARGET;
     DrawableImage* _targetImage = nullptr;  // _target's image as of _targetRemovals
