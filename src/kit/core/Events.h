@@ -12,8 +12,8 @@ enum class KeyPress {
 };
 
 // A key went down (not a repeat). An accelerator that matches exactly (key, ctrl, alt, shift), while
-// accelerators are on and no menu is open, sends WM_COMMAND with its id (high word 1); Alt+F4 that no
-// accelerator takes is the close button, as on every desktop.
+// accelerators are on and no menu is open, sends WM_COMMAND with its id (high word 1); Alt+F4 (with Shift
+// or without, not with Ctrl) that no accelerator takes is the close button, as on every desktop.
 KeyPress deliverKeyPress(int keyCode, bool ctrl, bool alt, bool shift, bool menuOpen = false);
 void deliverClose();  // WM_CLOSE, as the close button or Alt+F4 sends it
 
