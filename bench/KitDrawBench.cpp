@@ -6,18 +6,16 @@
 
 #include "BenchScene.h"
 #include "kit/Kit.h"
-#include "kit/core/ImageState.h"
-#include "kit/core/ImageStore.h"
+#include "kit/core/CoreState.h"
 
 namespace {
 
 using kit::core::DrawableImage;
-using kit::core::ImageStore;
 
 int imageOf(const std::vector<std::uint32_t>& pixels, int width, int height) {
     kit::core::Surface surface(width, height);
     surface.pixels().assign(pixels.begin(), pixels.end());
-    return ImageStore::instance().drawables().add(
+    return kit::core::coreState().images.drawables().add(
         std::make_unique<DrawableImage>(DrawableImage::withScannedAlpha(std::move(surface))));
 }
 
@@ -34,7 +32,7 @@ BENCHMARK(BM_FrameMemcpy)->ComputeStatistics("min", bench::fastest);
 
 // The frame loop's clear of the 256x240 picture: one fill of the frame, against the memcpy's copy.
 void BM_KitClear(benchmark::State& state) {
-    kit::core::resetImageState();
+    kit::end();
     int screen = kit::makeDrawableImage(bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT, 0);
     kit::setDrawTarget(screen);
     for (auto _ : state) {
@@ -45,7 +43,7 @@ void BM_KitClear(benchmark::State& state) {
 BENCHMARK(BM_KitClear)->ComputeStatistics("min", bench::fastest);
 
 void BM_KitTileScreen(benchmark::State& state) {
-    kit::core::resetImageState();
+    kit::end();
     std::vector<int> tiles;
     for (int n = 0; n < bench::TILE_COUNT; ++n) {
         tiles.push_back(imageOf(bench::tilePixels(n), bench::TILE, bench::TILE));
@@ -65,7 +63,7 @@ void BM_KitTileScreen(benchmark::State& state) {
 BENCHMARK(BM_KitTileScreen)->ComputeStatistics("min", bench::fastest);
 
 void BM_KitTransparentSprite(benchmark::State& state) {
-    kit::core::resetImageState();
+    kit::end();
     int sprite = imageOf(bench::spritePixels(), bench::SPRITE, bench::SPRITE);
     int screen = kit::makeDrawableImage(bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT, 0);
     kit::setDrawTarget(screen);
@@ -77,8 +75,9 @@ void BM_KitTransparentSprite(benchmark::State& state) {
 BENCHMARK(BM_KitTransparentSprite)->ComputeStatistics("min", bench::fastest);
 
 void BM_KitStretch4x(benchmark::State& state) {
-    kit::core::resetImageState();
-    kit::core::createBackBuffer(bench::SCREEN_WIDTH * bench::SCALE, bench::SCREEN_HEIGHT * bench::SCALE);
+    kit::end();
+    kit::core::coreState().images.createBackBuffer(bench::SCREEN_WIDTH * bench::SCALE,
+                                                   bench::SCREEN_HEIGHT * bench::SCALE);
     int screen = kit::makeDrawableImage(bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT, 0);
     kit::setDrawTarget(screen);
     kit::drawBox(0, 0, 128, 120, kit::colourOf(200, 40, 40), 1);

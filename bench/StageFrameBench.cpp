@@ -35,9 +35,6 @@ using app::components::C01::ActionDemoStage1;
 using app::components::C01::ini::ObjectLoader;
 using app::components::C01::phase::DemoStage1Suite;
 
-constexpr int KEY_D = 0x20;  // right
-constexpr int KEY_M = 0x32;  // jump
-constexpr int KEY_F1 = 0x3B;
 constexpr int SETTLING_FRAMES = 150;
 
 class NoContext : public app::components::IComponentContext {
@@ -102,8 +99,8 @@ void BM_StageLoopBody(benchmark::State& state) {
     }
     using terminal::AppEngine;
     kit::headless::reset();
-    kit::headless::pressKey(1, KEY_F1, false, false, true);
-    kit::headless::keyDown(50, KEY_D);
+    kit::headless::pressKey(1, kit::KEY_F1, false, false, true);
+    kit::headless::keyDown(50, kit::KEY_D);
     platform::registerMenuResource(terminal::MENU_RESOURCE_ID, terminal::mainMenuResource());
     AppEngine::_instance = new AppEngine();
     if (AppEngine::initialize()) {
@@ -123,16 +120,16 @@ BENCHMARK(BM_StageLoopBody)->ComputeStatistics("min", bench::fastest);
 
 void BM_StageFrame(benchmark::State& state) {
     kit::headless::reset();
-    kit::headless::keyDown(50, KEY_D);
+    kit::headless::keyDown(50, kit::KEY_D);
     measureStageFrame(state, SETTLING_FRAMES);
 }
 BENCHMARK(BM_StageFrame)->ComputeStatistics("min", bench::fastest);
 
 void BM_StageFrameFourScreens(benchmark::State& state) {
     kit::headless::reset();
-    kit::headless::holdKey(50, 250, KEY_D);
-    kit::headless::holdKey(86, 111, KEY_M);
-    kit::headless::holdKey(172, 197, KEY_M);
+    kit::headless::holdKey(50, 250, kit::KEY_D);
+    kit::headless::holdKey(86, 111, kit::KEY_M);
+    kit::headless::holdKey(172, 197, kit::KEY_M);
     measureStageFrame(state, 300);
 }
 BENCHMARK(BM_StageFrameFourScreens)->ComputeStatistics("min", bench::fastest);
@@ -154,7 +151,7 @@ void BM_StageLogic(benchmark::State& state) {
     auto controller = std::make_shared<app::algorithm::architecture::SubstanceController>(resources->dealer);
     app::components::C01::phase::Entrance route(nullptr, connector, viewer, controller, resources->joystick);
     app::input::Joystick& joystick = *resources->joystick;
-    joystick.keyboardCounters->heldFrames[KEY_D] = 100;
+    joystick.keyboardCounters->heldFrames[kit::KEY_D] = 100;
     auto frame = [&] {
         if (joystick.update()) {
             connector.heldFrames = joystick.heldFrames;

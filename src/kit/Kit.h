@@ -8,10 +8,11 @@
 // - Drawing goes to the current draw target: a drawable image (its handle) or the back buffer (BACK_BUFFER).
 //   Pixels are 32-bit 0x00RRGGBB; coordinates are in pixels of the target; rectangles run from (x1, y1)
 //   up to but not including (x2, y2); everything is clipped to the target.
-// - Key codes are PC set-1 scan codes with 0xE0-prefixed keys at code | 0x80 (F1 0x3B, R 0x13,
-//   backslash 0x2B, Pause 0xC5, arrow up 0xC8, ...).
+// - Key codes are PC set-1 scan codes with 0xE0-prefixed keys at code | 0x80, named in kit/KeyCodes.h
+//   (KEY_F1, KEY_R, KEY_BACKSLASH, KEY_PAUSE, KEY_UP, ...).
 #include <cstdint>
 
+#include "kit/KeyCodes.h"
 #include "platform/Window.h"
 
 namespace kit {

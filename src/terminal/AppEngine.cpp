@@ -34,8 +34,6 @@ constexpr std::uint64_t MINIMUM_MEMORY = 268435456;  // 256 MiB; the machine nee
 constexpr unsigned MINIMUM_OS_MAJOR = 6;
 constexpr unsigned MINIMUM_OS_MINOR = 1;
 constexpr wchar_t FALLBACK_TITLE[] = L"vx-lattice";
-constexpr int KEY_F1 = 0x3B;
-constexpr int KEY_R = 0x13;
 
 bool machineCanRunTheGame() {
     const unsigned architecture = platform::nativeArchitecture();
@@ -91,9 +89,9 @@ void applyEnvSettings() {
 
 void registerAccelerators() {
     kit::setAcceleratorsEnabled(1);
-    kit::addAccelerator(MENU_START, KEY_F1, 0, 0, 0);
-    kit::addAccelerator(MENU_START_DEBUG, KEY_F1, 0, 0, 1);
-    kit::addAccelerator(MENU_RESET, KEY_R, 1, 0, 0);
+    kit::addAccelerator(MENU_START, kit::KEY_F1, 0, 0, 0);
+    kit::addAccelerator(MENU_START_DEBUG, kit::KEY_F1, 0, 0, 1);
+    kit::addAccelerator(MENU_RESET, kit::KEY_R, 1, 0, 0);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int F1 = 0x3B;
 constexpr int START = 2;                                // the frame in which F1 is pressed: the launch check
 constexpr int FIRST_CREDIT = START + 3;                 // after the hand-over and the glyph sheets' loading
 constexpr int CREDIT_FRAMES = 304;                      // two screens of 19 fade steps of 8 frames
@@ -56,7 +55,7 @@ TEST(CreditsScenarioTest, StartChecksTheFilesShowsBothCreditScreensFadingAndGoes
     testsupport::TestDirectory directory;
     kit::headless::reset();
     kit::headless::keepPictures(framesToKeep());
-    kit::headless::pressKey(START, F1);
+    kit::headless::pressKey(START, kit::KEY_F1);
     kit::headless::closeWindow(FRAME_LIMIT);
     ASSERT_EQ(testsupport::runProgram(L"", FRAME_LIMIT + 5), 0);
     EXPECT_TRUE(kit::headless::messageBoxes().empty());
@@ -104,7 +103,7 @@ TEST(CreditsScenarioTest, AMissingGlyphSheetEndsTheRunInItsFirstFrameWithoutAMes
                                directory.path() / "assets/BG/hieroglyph/FlatAlphabetPack.png");
     kit::headless::reset();
     kit::headless::keepPictures({START + 1, START + 2});
-    kit::headless::pressKey(START, F1);
+    kit::headless::pressKey(START, kit::KEY_F1);
     kit::headless::closeWindow(START + 5);
     ASSERT_EQ(testsupport::runProgram(L"", START + 10), 0);
     EXPECT_TRUE(kit::headless::messageBoxes().empty());

@@ -18,16 +18,7 @@ namespace {
 namespace headless = kit::headless;
 using testsupport::StageState;
 
-constexpr int KEY_F1 = 0x3B;
-constexpr int KEY_R = 0x13;
-constexpr int KEY_W = 0x11;  // up
-constexpr int KEY_S = 0x1F;  // down
-constexpr int KEY_A = 0x1E;  // left
-constexpr int KEY_D = 0x20;  // right
-constexpr int KEY_M = 0x32;  // the A button: jump
-constexpr int PAUSE = 0xC5;
-constexpr int BACKSLASH = 0x2B;
-
+// The stage's keys without a pad: W S A D steer, M is the A button (jump).
 constexpr int START_FRAME = 2;         // Shift+F1: the stage loads in this frame
 constexpr int FIRST_STAGE_FRAME = 3;   // and runs from the next
 constexpr double STANDING_Y = 167;     // on the grass of the top screens: bottom probe row on row 12
@@ -40,7 +31,7 @@ protected:
     void SetUp() override { headless::reset(); }
 
     int run(int frames, const std::wstring& commandLine = L"", bool shift = true) {
-        headless::pressKey(START_FRAME, KEY_F1, false, false, shift);
+        headless::pressKey(START_FRAME, kit::KEY_F1, false, false, shift);
         testsupport::recordStage(states);
         headless::closeWindow(frames + 1);
         return testsupport::runProgram(commandLine, frames + 5);
@@ -95,8 +86,8 @@ TEST_F(DemoStageScenarioTest, ShiftF1AndF1AfterDebugBothStartTheStage) {
 // The hero lands on the grass, runs right, jumps onto the crates and off them, and crosses into screen
 // 2, whose passage from screen 1 is open.
 TEST_F(DemoStageScenarioTest, RunningRightScrollsTheScreensAndStepsIntoTheNextScreen) {
-    headless::holdKey(50, 200, KEY_D);
-    headless::holdKey(86, 111, KEY_M);
+    headless::holdKey(50, 200, kit::KEY_D);
+    headless::holdKey(86, 111, kit::KEY_M);
     headless::keepPictures({150});
     EXPECT_EQ(0, run(200));
 
@@ -126,8 +117,8 @@ TEST_F(DemoStageScenarioTest, RunningRightScrollsTheScreensAndStepsIntoTheNextSc
 // Screen 1's passage to the left is closed: running back left, the screens scroll back until screen 1
 // meets the view's left edge, then stay, and the hero runs on to the wall.
 TEST_F(DemoStageScenarioTest, AClosedLinkStopsTheScroll) {
-    headless::holdKey(50, 70, KEY_D);
-    headless::holdKey(80, 200, KEY_A);
+    headless::holdKey(50, 70, kit::KEY_D);
+    headless::holdKey(80, 200, kit::KEY_A);
     EXPECT_EQ(0, run(200));
 
     EXPECT_LT(at(80).originX, 0.0) << "the run right scrolled";
@@ -143,11 +134,11 @@ TEST_F(DemoStageScenarioTest, AClosedLinkStopsTheScroll) {
 // The hero crosses to screen 2, grabs the ladder from above while running with down held, climbs down
 // into screen 5 and back up, and steps onto the ladder's top, where it stands.
 TEST_F(DemoStageScenarioTest, ClimbingALadderDownAndUpEndsStandingOnItsTop) {
-    headless::holdKey(50, 330, KEY_D);
-    headless::holdKey(86, 111, KEY_M);
-    headless::holdKey(172, 197, KEY_M);
-    headless::holdKey(280, 360, KEY_S);
-    headless::holdKey(370, 470, KEY_W);
+    headless::holdKey(50, 330, kit::KEY_D);
+    headless::holdKey(86, 111, kit::KEY_M);
+    headless::holdKey(172, 197, kit::KEY_M);
+    headless::holdKey(280, 360, kit::KEY_S);
+    headless::holdKey(370, 470, kit::KEY_W);
     EXPECT_EQ(0, run(480));
 
     auto climbing = [](const StageState& s) { return s.spriteFrame >= 33 && s.spriteFrame <= 35; };
@@ -187,8 +178,8 @@ TEST_F(DemoStageScenarioTest, JumpingRisesByTheHeightTheButtonAllowsAndLandsBack
     for (const Jump& j : jumps) {
         headless::reset();
         states.clear();
-        headless::keyDown(50, KEY_M);
-        headless::keyUp(j.upFrame, KEY_M);
+        headless::keyDown(50, kit::KEY_M);
+        headless::keyUp(j.upFrame, kit::KEY_M);
         EXPECT_EQ(0, run(120)) << j.name;
         double top = STANDING_Y;
         for (const StageState& s : states) {
@@ -204,9 +195,9 @@ TEST_F(DemoStageScenarioTest, JumpingRisesByTheHeightTheButtonAllowsAndLandsBack
 
 // The hero falls from the start, so every stage frame that runs moves it.
 TEST_F(DemoStageScenarioTest, PauseHoldsThePictureAndBackslashAdvancesExactlyOneFrame) {
-    headless::holdKey(10, 10, PAUSE);
-    headless::holdKey(15, 16, BACKSLASH);  // held two frames: one advance
-    headless::holdKey(20, 20, PAUSE);
+    headless::holdKey(10, 10, kit::KEY_PAUSE);
+    headless::holdKey(15, 16, kit::KEY_BACKSLASH);  // held two frames: one advance
+    headless::holdKey(20, 20, kit::KEY_PAUSE);
     EXPECT_EQ(0, run(25));
 
     for (int frame : {10, 15, 20, 21}) {
@@ -222,8 +213,8 @@ TEST_F(DemoStageScenarioTest, PauseHoldsThePictureAndBackslashAdvancesExactlyOne
 }
 
 TEST_F(DemoStageScenarioTest, ResetRebuildsTheStage) {
-    headless::holdKey(50, 80, KEY_D);
-    headless::pressKey(60, KEY_R, true);
+    headless::holdKey(50, 80, kit::KEY_D);
+    headless::pressKey(60, kit::KEY_R, true);
     headless::keepPictures({FIRST_STAGE_FRAME, 61});
     EXPECT_EQ(0, run(70));
 
@@ -255,7 +246,7 @@ TEST_F(DemoStageScenarioTest, OverlaysSwitchedFromTheMenuDrawTheirBoxesAndMarks)
     headless::menuCommand(45, terminal::MENU_POINTS_BOTTOM);
     headless::menuCommand(45, terminal::MENU_COORDS_CENTER);
     headless::menuCommand(45, terminal::MENU_SPEED);
-    headless::pressKey(50, KEY_R, true);
+    headless::pressKey(50, kit::KEY_R, true);
     headless::keepPictures({44, 46, 100});
     EXPECT_EQ(0, run(100));
 
@@ -296,7 +287,7 @@ TEST(DemoStageFailureScenarioTest, AMissingMapFileEndsTheRunWithTheErrorBoxAndAL
         std::filesystem::copy_file(testsupport::sourceDir() / file, file);
     }
     headless::reset();
-    headless::pressKey(START_FRAME, KEY_F1, false, false, true);
+    headless::pressKey(START_FRAME, kit::KEY_F1, false, false, true);
     headless::closeWindow(6);
 
     EXPECT_EQ(0, testsupport::runProgram()) << "the error was trapped where the map is read";

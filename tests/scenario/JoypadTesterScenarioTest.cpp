@@ -11,9 +11,6 @@ namespace {
 
 namespace headless = kit::headless;
 
-constexpr int KEY_F1 = 0x3B;
-constexpr int KEY_R = 0x13;
-constexpr int KEY_W = 0x11;
 constexpr std::uint32_t TEST_BLUE = 0x271B8F;
 constexpr std::uint32_t BLACK = 0x000000;
 constexpr int LINE_HEIGHT = 11;
@@ -87,7 +84,7 @@ protected:
 };
 
 TEST_F(JoypadTesterScenarioTest, F1ShowsSixteenLinesOnTheTestColour) {
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
     headless::closeWindow(4);
 
     EXPECT_EQ(0, testsupport::runProgram());
@@ -112,9 +109,9 @@ TEST_F(JoypadTesterScenarioTest, F1ShowsSixteenLinesOnTheTestColour) {
 TEST_F(JoypadTesterScenarioTest, APadButtonCountsUpWhileHeldAndDropsToZero) {
     headless::connectPad(1, true);
     headless::setPadState(1, padWith(-1));
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
     headless::setPadState(4, padWith(12));  // A: line 12, held 1 in frame 4, 2 in frame 5
-    headless::pressKey(5, KEY_F1);          // a start while the tester runs changes nothing
+    headless::pressKey(5, kit::KEY_F1);     // a start while the tester runs changes nothing
     headless::setPadState(6, padWith(-1));
     headless::closeWindow(7);
 
@@ -133,7 +130,7 @@ TEST_F(JoypadTesterScenarioTest, APadButtonCountsUpWhileHeldAndDropsToZero) {
 
 TEST_F(JoypadTesterScenarioTest, TriggersCountOnLinesTenAndEleven) {
     headless::connectPad(1, true);
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
     headless::setPadState(4, padWith(-1, 1, 0));
     headless::setPadState(5, padWith(-1, 0, 1));
     headless::closeWindow(6);
@@ -147,8 +144,8 @@ TEST_F(JoypadTesterScenarioTest, TriggersCountOnLinesTenAndEleven) {
 }
 
 TEST_F(JoypadTesterScenarioTest, WithoutAPadTheKeyboardTableCounts) {
-    headless::pressKey(2, KEY_F1);
-    headless::holdKey(4, 5, KEY_W);  // BUTTON_UP
+    headless::pressKey(2, kit::KEY_F1);
+    headless::holdKey(4, 5, kit::KEY_W);  // BUTTON_UP
     headless::closeWindow(7);
 
     EXPECT_EQ(0, testsupport::runProgram());
@@ -161,9 +158,9 @@ TEST_F(JoypadTesterScenarioTest, WithoutAPadTheKeyboardTableCounts) {
 
 TEST_F(JoypadTesterScenarioTest, ResetRestartsTheCountsAndStopEndsTheRun) {
     headless::connectPad(1, true);
-    headless::setPadState(1, padWith(12));              // A held from the first frame of the run on
-    headless::pressKey(2, KEY_F1, false, false, true);  // Shift+F1 starts the tester as well
-    headless::pressKey(5, KEY_R, true);                 // Ctrl+R: a fresh joystick in frame 5
+    headless::setPadState(1, padWith(12));                   // A held from the first frame of the run on
+    headless::pressKey(2, kit::KEY_F1, false, false, true);  // Shift+F1 starts the tester as well
+    headless::pressKey(5, kit::KEY_R, true);                 // Ctrl+R: a fresh joystick in frame 5
     headless::menuCommand(7, terminal::MENU_STOP);
     headless::closeWindow(9);
 
@@ -181,9 +178,9 @@ TEST_F(JoypadTesterScenarioTest, ResetRestartsTheCountsAndStopEndsTheRun) {
 
 TEST_F(JoypadTesterScenarioTest, APadThatCannotBeReadStopsTheRun) {
     headless::connectPad(1, true);
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
     headless::failPadRead(4);
-    headless::pressKey(7, KEY_F1);
+    headless::pressKey(7, kit::KEY_F1);
     headless::closeWindow(9);
 
     EXPECT_EQ(0, testsupport::runProgram());
@@ -199,7 +196,7 @@ TEST_F(JoypadTesterScenarioTest, APadThatCannotBeReadStopsTheRun) {
 
 TEST_F(JoypadTesterScenarioTest, AKeyReadThatFailsWithAPadStopsNothing) {
     headless::connectPad(1, true);
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
     headless::setPadState(4, padWith(12));
     headless::failKeyRead(4);
     headless::failKeyRead(5);
@@ -216,8 +213,8 @@ TEST_F(JoypadTesterScenarioTest, AKeyReadThatFailsWithAPadStopsNothing) {
 
 // Without a pad a failed key read is a sample not taken: the counts stay, and the run goes on.
 TEST_F(JoypadTesterScenarioTest, AKeyReadThatFailsWithoutAPadCountsNoFrame) {
-    headless::pressKey(2, KEY_F1);
-    headless::holdKey(4, 6, KEY_W);
+    headless::pressKey(2, kit::KEY_F1);
+    headless::holdKey(4, 6, kit::KEY_W);
     headless::failKeyRead(5);
     headless::closeWindow(7);
 
@@ -230,7 +227,7 @@ TEST_F(JoypadTesterScenarioTest, AKeyReadThatFailsWithoutAPadCountsNoFrame) {
 }
 
 TEST_F(JoypadTesterScenarioTest, TheImageIsStretchedByTheScale) {
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
     headless::menuCommand(4, terminal::MENU_SCALE_4X);
     headless::menuCommand(5, terminal::MENU_SCALE_1X);
     headless::closeWindow(6);

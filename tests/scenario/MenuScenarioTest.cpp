@@ -54,8 +54,8 @@ TEST_F(MenuScenarioTest, ScaleItemsResizeTheWindowAndThePicture) {
         EXPECT_EQ(s.width, picture.width) << "frame " << s.frame;
         EXPECT_EQ(s.height, picture.height) << "frame " << s.frame;
     }
-    EXPECT_EQ(512, headless::window().clientWidth);
-    EXPECT_EQ(480, headless::window().clientHeight);
+    EXPECT_EQ(512, headless::window().settings.clientWidth);
+    EXPECT_EQ(480, headless::window().settings.clientHeight);
 }
 
 TEST_F(MenuScenarioTest, AFailingScaleChangeEndsTheLoopWithTheOldScale) {
@@ -69,8 +69,8 @@ TEST_F(MenuScenarioTest, AFailingScaleChangeEndsTheLoopWithTheOldScale) {
     for (const headless::Picture& picture : headless::pictures()) {
         EXPECT_EQ(512, picture.width) << "frame " << picture.frame << " at the old scale";
     }
-    EXPECT_EQ(512, headless::window().clientWidth);
-    EXPECT_EQ(480, headless::window().clientHeight);
+    EXPECT_EQ(512, headless::window().settings.clientWidth);
+    EXPECT_EQ(480, headless::window().settings.clientHeight);
 }
 
 TEST_F(MenuScenarioTest, EveryDebuggerItemSetsItsSwitch) {

@@ -13,7 +13,6 @@ namespace {
 
 namespace headless = kit::headless;
 
-constexpr int KEY_F1 = 0x3B;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr std::uint32_t BLACK = 0x000000;
 
@@ -28,7 +27,7 @@ protected:
 
 TEST_F(RunModeScenarioTest, AMainRunWhoseCheckFailsEndsInTheNextFrame) {
     testsupport::TestDirectory dir(false);  // no glyph sheets: the launch check fails
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
     headless::closeWindow(5);
 
     EXPECT_EQ(0, testsupport::runProgram());
@@ -46,7 +45,7 @@ TEST_F(RunModeScenarioTest, AnErrorTrappedInTheLoopIsShownLoggedAndEndsWithExitC
     std::filesystem::create_directories(dir.path() / "assets/BG/hieroglyph");
     std::filesystem::create_symlink("FlatNumberPack.png",
                                     dir.path() / "assets/BG/hieroglyph/FlatNumberPack.png");
-    headless::pressKey(2, KEY_F1);
+    headless::pressKey(2, kit::KEY_F1);
 
     EXPECT_EQ(1, testsupport::runProgram());
 

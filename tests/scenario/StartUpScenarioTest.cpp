@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/core/StartupSettings.h"
+#include "kit/backend/WindowSettings.h"
 #include "kit/headless/Headless.h"
 #include "platform/Machine.h"
 #include "support/ProgramRun.h"
@@ -32,13 +32,13 @@ TEST_F(StartUpScenarioTest, IdleFramesShowTheInitialClearColourAtTwiceTheSize) {
 
     EXPECT_EQ(1, headless::windowOpenCount());
     const headless::WindowRecord window = headless::window();
-    EXPECT_EQ(512, window.clientWidth);
-    EXPECT_EQ(480, window.clientHeight);
-    EXPECT_EQ(10, window.x);
-    EXPECT_EQ(8, window.y);
-    EXPECT_TRUE(window.resizable);
-    EXPECT_TRUE(window.hasMenu);
-    EXPECT_FALSE(window.runWhileInactive);
+    EXPECT_EQ(512, window.settings.clientWidth);
+    EXPECT_EQ(480, window.settings.clientHeight);
+    EXPECT_EQ(10, window.settings.x);
+    EXPECT_EQ(8, window.settings.y);
+    EXPECT_TRUE(window.settings.resizable);
+    EXPECT_NE(window.settings.menu, nullptr);
+    EXPECT_FALSE(window.settings.runWhileInactive);
     EXPECT_TRUE(headless::messageBoxes().empty());
 
     ASSERT_EQ(3, headless::presentCount()) << "frames 1 to 3; the close ends frame 4";
@@ -152,11 +152,12 @@ TEST_P(EnvScenarioTest, TitleAndRunningWhileInactiveComeFromTheSettingsFile) {
 
     const headless::WindowRecord window = headless::window();
     if (GetParam().title != nullptr) {
-        EXPECT_EQ(GetParam().title, window.title);
+        EXPECT_EQ(GetParam().title, window.settings.title);
     } else {
-        EXPECT_EQ(kit::core::StartupSettings::DEFAULT_TITLE, window.title) << "the kit's own title stays";
+        EXPECT_EQ(kit::backend::WindowSettings::DEFAULT_TITLE, window.settings.title)
+            << "the kit's own title stays";
     }
-    EXPECT_EQ(GetParam().runWhileInactive, window.runWhileInactive);
+    EXPECT_EQ(GetParam().runWhileInactive, window.settings.runWhileInactive);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 // Use:
 //   testsupport::TestDirectory dir;            // the working directory: .env, the system log, assets/
 //   kit::headless::reset();                    // then script the run:
-//   kit::headless::pressKey(2, 0x3B);          //   F1 in frame 2
+//   kit::headless::pressKey(2, kit::KEY_F1);   //   F1 in frame 2
 //   kit::headless::closeWindow(5);             //   the close button in frame 5
 //   int exitCode = testsupport::runProgram();  // 0 or 1, as the process would exit
 // and read the record afterwards (kit::headless::pictureOfFrame, messageBoxes, window, ...).

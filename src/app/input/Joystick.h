@@ -5,6 +5,7 @@
 
 #include "app/input/KeyboardCounters.h"
 #include "app/input/LogicalButton.h"
+#include "kit/KeyCodes.h"
 
 namespace app::input {
 
@@ -14,10 +15,22 @@ class Joystick {
 public:
     // The key that stands for each logical button when there is no pad.
     static constexpr std::array<std::uint16_t, BUTTON_COUNT> KEY_TABLE = {
-        0x11, 0x1F, 0x1E, 0x20,  // W S A D
-        0x1C, 0x39, 0x21, 0x23,  // Return Space F H
-        0x02, 0x0B, 0x06, 0x08,  // 1 0 5 7 of the main row
-        0x32, 0x31, 0x26, 0x25,  // M N L K
+        kit::KEY_W,       // up
+        kit::KEY_S,       // down
+        kit::KEY_A,       // left
+        kit::KEY_D,       // right
+        kit::KEY_RETURN,  // start
+        kit::KEY_SPACE,   // back
+        kit::KEY_F,       // left thumb
+        kit::KEY_H,       // right thumb
+        kit::KEY_1,       // left shoulder
+        kit::KEY_0,       // right shoulder
+        kit::KEY_5,       // left trigger
+        kit::KEY_7,       // right trigger
+        kit::KEY_M,       // A
+        kit::KEY_N,       // B
+        kit::KEY_L,       // X
+        kit::KEY_K,       // Y
     };
 
     Joystick();

@@ -2,7 +2,7 @@
 
 #include "kit/Kit.h"
 
-namespace app::raw::SheetCells {
+namespace app::raw {
 
 namespace {
 
@@ -16,8 +16,8 @@ void deleteCells(std::vector<int>& cells) {
 
 }  // namespace
 
-bool load(const std::wstring& path, int& image, std::vector<int>& cells, CutSpec& cut,
-          const CutSpec& request) {
+bool loadSheetCells(const std::wstring& path, int& image, std::vector<int>& cells, CutSpec& cut,
+                    const CutSpec& request) {
     image = kit::loadEditableImage(path.c_str());
     if (request.total <= 0) {
         return false;
@@ -32,15 +32,15 @@ bool load(const std::wstring& path, int& image, std::vector<int>& cells, CutSpec
     return true;
 }
 
-bool draw(const std::vector<int>& cells, int x, int y, std::uint64_t index, bool trans) {
+bool drawSheetCell(const std::vector<int>& cells, int x, int y, std::uint64_t index, bool trans) {
     if (index >= cells.size()) {
         return false;
     }
     return kit::drawImage(x, y, cells[index], trans ? 1 : 0) == 0;
 }
 
-bool setPalette(int image, std::vector<int>& cells, const CutSpec& cut, int index, int red, int green,
-                int blue, int alpha) {
+bool setSheetPalette(int image, std::vector<int>& cells, const CutSpec& cut, int index, int red, int green,
+                     int blue, int alpha) {
     if (kit::setEditablePalette(image, index, red, green, blue, alpha) != 0) {
         return false;
     }
@@ -60,11 +60,11 @@ bool setPalette(int image, std::vector<int>& cells, const CutSpec& cut, int inde
     return true;
 }
 
-void release(int image, std::vector<int>& cells) {
+void releaseSheetCells(int image, std::vector<int>& cells) {
     deleteCells(cells);
     kit::deleteEditableImage(image);
     cells.clear();
     cells.shrink_to_fit();
 }
 
-}  // namespace app::raw::SheetCells
+}  // namespace app::raw

@@ -6,27 +6,13 @@
 #include <string>
 
 #include "kit/Kit.h"
-#include "platform/Menu.h"
+#include "kit/backend/WindowSettings.h"
 
 namespace kit::core {
 class Surface;
 }
 
 namespace kit::backend {
-
-struct WindowSettings {
-    std::wstring title;  // the setting, or the kit's default title
-    int clientWidth = 512;
-    int clientHeight = 480;
-    int x = 10;
-    int y = 8;
-    bool resizable = false;
-    bool runWhileInactive = false;
-    bool allowMultipleInstances = true;
-    int refreshRate = 60;
-    platform::WindowHandle window = nullptr;  // the platform window the kit made for it
-    platform::MenuHandle menu = nullptr;      // shown as a menu bar when not null
-};
 
 // Opens the window. False when it cannot, or when another copy runs and multiple instances are refused.
 bool openWindow(const WindowSettings& settings);

@@ -2,11 +2,6 @@
 
 namespace kit::core {
 
-DefaultFont& DefaultFont::instance() {
-    static DefaultFont font;
-    return font;
-}
-
 bool DefaultFont::setSize(int size) {
     if (size <= 0 || size > MAX_SIZE) {
         return false;
@@ -34,32 +29,17 @@ bool DefaultFont::setFace(const std::wstring& face) {
         _faceName = face;
         _face.reset();
     }
-    return fileOf(face).has_value();
+    return matchFontFace(face).has_value();
 }
 
 FontFace* DefaultFont::face() {
     if (!_face) {
-        std::optional<FontFile> file = fileOf(_faceName);
+        std::optional<FontFile> file = matchFontFace(_faceName);
         if (file) {
             _face = FontFace::open(*file, _size, _thickness >= BOLD_THICKNESS);
         }
     }
     return _face.get();
-}
-
-void DefaultFont::reset() {
-    _size = INITIAL_SIZE;
-    _thickness = INITIAL_THICKNESS;
-    _faceName = INITIAL_FACE;
-    _face.reset();
-}
-
-std::optional<FontFile> DefaultFont::fileOf(const std::wstring& face) {
-    auto found = _matches.find(face);
-    if (found == _matches.end()) {
-        found = _matches.emplace(face, matchFontFace(face)).first;
-    }
-    return found->second;
 }
 
 }  // namespace kit::core

@@ -1,9 +1,7 @@
 #pragma once
 // The kit's default font: its size, thickness and face as set, and the face opened for them when a
 // string is first drawn after a change.
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "kit/core/FontFace.h"
@@ -20,8 +18,6 @@ public:
     static constexpr int MAX_THICKNESS = 9;
     static constexpr int BOLD_THICKNESS = 7;  // from this thickness on the face is drawn bold
 
-    static DefaultFont& instance();
-
     bool setSize(int size);
     bool setThickness(int thickness);
     bool setFace(const std::wstring& face);  // false when no font is installed at all
@@ -29,17 +25,11 @@ public:
     // The face for the current settings; null when none can be opened.
     FontFace* face();
 
-    void reset();
-
 private:
-    DefaultFont() = default;
-    std::optional<FontFile> fileOf(const std::wstring& face);
-
     int _size = INITIAL_SIZE;
     int _thickness = INITIAL_THICKNESS;
     std::wstring _faceName = INITIAL_FACE;
-    std::unique_ptr<FontFace> _face;                           // null until needed after a change
-    std::map<std::wstring, std::optional<FontFile>> _matches;  // fontconfig's answers, by face name
+    std::unique_ptr<FontFace> _face;  // null until needed after a change
 };
 
 }  // namespace kit::core

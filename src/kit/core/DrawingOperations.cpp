@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "kit/Kit.h"
-#include "kit/core/ImageStore.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/Renderer.h"
 
 namespace kit {
@@ -32,7 +32,7 @@ bool missesTarget(const Area& area, const core::Surface& target) {
 // itself reads from a copy, so no pixel is read after it was overwritten.
 template <typename Place, typename Draw>
 int drawFrom(int handle, Place place, Draw draw) {
-    ImageStore& store = ImageStore::instance();
+    ImageStore& store = core::coreState().images;
     DrawableImage* image = store.drawables().find(handle);
     DrawableImage* target = store.target();
     if (image == nullptr || target == nullptr) {
@@ -59,15 +59,16 @@ int makeDrawableImage(int width, int height, int withAlpha) {
     }
     bool opaque = withAlpha == 0;
     core::Surface pixels(width, height, opaque ? core::OPAQUE_ALPHA : TRANSPARENT_BLACK);
-    return ImageStore::instance().drawables().add(std::make_unique<DrawableImage>(std::move(pixels), opaque));
+    return core::coreState().images.drawables().add(
+        std::make_unique<DrawableImage>(std::move(pixels), opaque));
 }
 
 int setDrawTarget(int handle) {
-    return ImageStore::instance().setTarget(handle) ? 0 : -1;
+    return core::coreState().images.setTarget(handle) ? 0 : -1;
 }
 
 int clearDrawTarget() {
-    ImageStore& store = ImageStore::instance();
+    ImageStore& store = core::coreState().images;
     DrawableImage* target = store.target();
     if (target == nullptr) {
         return -1;
@@ -93,12 +94,13 @@ int drawImage(int x, int y, int handle, int transparent) {
 int drawStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
     auto place = [&](const core::Surface&) { return Area{x1, y1, x2, y2}; };
     return drawFrom(handle, place, [&](core::Surface& target, const DrawableImage& image) {
-        core::drawStretched(target, x1, y1, x2, y2, image, transparent != 0);
+        core::drawStretched(target, x1, y1, x2, y2, image, transparent != 0,
+                            core::coreState().stretchColumns);
     });
 }
 
 int drawBox(int x1, int y1, int x2, int y2, Colour colour, int filled) {
-    DrawableImage* target = ImageStore::instance().target();
+    DrawableImage* target = core::coreState().images.target();
     if (target == nullptr) {
         return -1;
     }
@@ -115,12 +117,12 @@ Colour colourOf(int red, int green, int blue) {
 }
 
 int setBackgroundColour(int red, int green, int blue, int /*unused*/) {
-    ImageStore::instance().setBackground(colourOf(red, green, blue));
+    core::coreState().images.setBackground(colourOf(red, green, blue));
     return 0;
 }
 
 int deleteImage(int handle, int /*logOnly*/) {
-    return ImageStore::instance().drawables().remove(handle) ? 0 : -1;
+    return core::coreState().images.drawables().remove(handle) ? 0 : -1;
 }
 
 }  // namespace kit

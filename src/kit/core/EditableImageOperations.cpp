@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
-#include "kit/core/ImageStore.h"
+#include "kit/core/CoreState.h"
 #include "platform/Path.h"
 
 namespace kit {
@@ -20,7 +20,7 @@ std::uint8_t channel(int value) {
 }
 
 int addDrawable(core::Surface pixels) {
-    return ImageStore::instance().drawables().add(
+    return core::coreState().images.drawables().add(
         std::make_unique<DrawableImage>(DrawableImage::withScannedAlpha(std::move(pixels))));
 }
 
@@ -45,11 +45,11 @@ int loadEditableImage(const wchar_t* path) {
     if (!decoded) {
         return -1;
     }
-    return ImageStore::instance().editables().add(std::make_unique<EditableImage>(std::move(*decoded)));
+    return core::coreState().images.editables().add(std::make_unique<EditableImage>(std::move(*decoded)));
 }
 
 int setEditablePalette(int image, int index, int red, int green, int blue, int alpha) {
-    EditableImage* editable = ImageStore::instance().editables().find(image);
+    EditableImage* editable = core::coreState().images.editables().find(image);
     if (editable == nullptr) {
         return -1;
     }
@@ -58,7 +58,7 @@ int setEditablePalette(int image, int index, int red, int green, int blue, int a
 }
 
 int cutEditableImage(int image, int total, int across, int down, int width, int height, int* handles) {
-    ImageStore& store = ImageStore::instance();
+    ImageStore& store = core::coreState().images;
     EditableImage* editable = store.editables().find(image);
     if (editable == nullptr || handles == nullptr ||
         !cellsFit(*editable, total, across, down, width, height)) {
@@ -84,7 +84,7 @@ int cutEditableImage(int image, int total, int across, int down, int width, int 
 }
 
 int makeImageFromEditable(int image) {
-    EditableImage* editable = ImageStore::instance().editables().find(image);
+    EditableImage* editable = core::coreState().images.editables().find(image);
     if (editable == nullptr) {
         return -1;
     }
@@ -92,7 +92,7 @@ int makeImageFromEditable(int image) {
 }
 
 int deleteEditableImage(int image) {
-    return ImageStore::instance().editables().remove(image) ? 0 : -1;
+    return core::coreState().images.editables().remove(image) ? 0 : -1;
 }
 
 }  // namespace kit

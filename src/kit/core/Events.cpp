@@ -1,6 +1,7 @@
 #include "kit/core/Events.h"
 
-#include "kit/core/LifeState.h"
+#include "kit/KeyCodes.h"
+#include "kit/core/CoreState.h"
 
 namespace kit::core {
 
@@ -11,7 +12,7 @@ constexpr unsigned FROM_ACCELERATOR = 1;
 
 // A dead or missing window takes nothing: sendMessage answers 0 for it.
 platform::WindowHandle target() {
-    return lifeState().window;
+    return coreState().window;
 }
 
 }  // namespace
@@ -21,14 +22,19 @@ void deliverMenuCommand(int commandId) {
                           platform::makeWParam(static_cast<unsigned>(commandId), FROM_MENU), 0);
 }
 
-bool deliverKeyPress(int keyCode, bool ctrl, bool alt, bool shift) {
-    const std::optional<int> command = lifeState().accelerators.match(keyCode, ctrl, alt, shift);
-    if (!command || !platform::isWindow(target())) {
-        return false;
+KeyPress deliverKeyPress(int keyCode, bool ctrl, bool alt, bool shift, bool menuOpen) {
+    const std::optional<int> command =
+        menuOpen ? std::nullopt : coreState().accelerators.match(keyCode, ctrl, alt, shift);
+    if (command && platform::isWindow(target())) {
+        platform::sendMessage(target(), platform::WM_COMMAND,
+                              platform::makeWParam(static_cast<unsigned>(*command), FROM_ACCELERATOR), 0);
+        return KeyPress::command;
     }
-    platform::sendMessage(target(), platform::WM_COMMAND,
-                          platform::makeWParam(static_cast<unsigned>(*command), FROM_ACCELERATOR), 0);
-    return true;
+    if (keyCode == KEY_F4 && alt && !ctrl) {
+        deliverClose();
+        return KeyPress::close;
+    }
+    return KeyPress::ignored;
 }
 
 void deliverClose() {

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/Text.h"
@@ -125,8 +126,13 @@ Pattern faceOrFallback(const std::wstring& face, const std::string& language) {
 }  // namespace
 
 std::optional<FontFile> matchFontFace(const std::wstring& face) {
-    Pattern match = faceOrFallback(face, languageOf(face));
-    return match ? fileOf(match.get()) : std::nullopt;
+    static std::map<std::wstring, std::optional<FontFile>> answers;
+    auto found = answers.find(face);
+    if (found == answers.end()) {
+        Pattern match = faceOrFallback(face, languageOf(face));
+        found = answers.emplace(face, match ? fileOf(match.get()) : std::nullopt).first;
+    }
+    return found->second;
 }
 
 std::optional<FontFile> matchFontFace(const std::wstring& face, const std::string& language) {

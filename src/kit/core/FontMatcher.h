@@ -2,7 +2,8 @@
 // Finds the font file for a face name among the installed fonts (fontconfig). A name that fontconfig
 // knows, itself or through one of its aliases ("Courier New" gives Liberation Mono), gives that font;
 // a name written in Japanese or Korean script is matched with that language as a hint; a name that
-// matches nothing gives the monospace font of that language.
+// matches nothing gives the monospace font of that language. Each name is asked of fontconfig once a
+// process: the fonts installed do not change while the kit runs.
 #include <optional>
 #include <string>
 

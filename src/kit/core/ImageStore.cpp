@@ -39,13 +39,13 @@ void ImageStore::findTarget() {
     _targetRemovals = _drawables.removals();
 }
 
-void ImageStore::reset() {
-    _drawables.clear();
-    _editables.clear();
-    _backBuffer.reset();
-    _target = NO_TARGET;
-    findTarget();
-    _background = INITIAL_BACKGROUND_COLOUR;
+ImageStore ImageStore::after(ImageStore previous) {
+    ImageStore next;
+    next._drawables = std::move(previous._drawables);
+    next._editables = std::move(previous._editables);
+    next._drawables.clear();
+    next._editables.clear();
+    return next;
 }
 
 }  // namespace kit::core

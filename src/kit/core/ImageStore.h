@@ -1,13 +1,12 @@
 #pragma once
-// Everything the kit's drawing side remembers between calls: the image tables, the back buffer, the
-// draw target and the background colour. One per process.
+// The kit's images: the image tables, the back buffer, the draw target and the background colour.
 #include <cstdint>
 #include <memory>
 
 #include "kit/Kit.h"
 #include "kit/core/DrawableImage.h"
 #include "kit/core/EditableImage.h"
-#include "kit/core/HandleTable.h"
+#include "kit/core/ImageTable.h"
 
 namespace kit::core {
 
@@ -16,13 +15,13 @@ public:
     static constexpr int NO_TARGET = -1;
     static constexpr int MAX_IMAGE_SIDE = 16384;
 
-    static ImageStore& instance() {
-        static ImageStore store;
-        return store;
-    }
+    ImageStore();
+    // An empty store whose tables go on from `previous`'s, so that no handle `previous` gave out names an
+    // image of the new one.
+    static ImageStore after(ImageStore previous);
 
-    HandleTable<DrawableImage>& drawables() { return _drawables; }
-    HandleTable<EditableImage>& editables() { return _editables; }
+    ImageTable<DrawableImage>& drawables() { return _drawables; }
+    ImageTable<EditableImage>& editables() { return _editables; }
 
     void createBackBuffer(int width, int height);
     DrawableImage* backBuffer() { return _backBuffer.get(); }
@@ -41,14 +40,11 @@ public:
     std::uint32_t background() const { return _background; }
     void setBackground(std::uint32_t colour) { _background = colour; }
 
-    void reset();
-
 private:
-    ImageStore();
     void findTarget();
 
-    HandleTable<DrawableImage> _drawables;
-    HandleTable<EditableImage> _editables;
+    ImageTable<DrawableImage> _drawables;
+    ImageTable<EditableImage> _editables;
     std::unique_ptr<DrawableImage> _backBuffer;
     int _target = NO_TARGET;
     DrawableImage* _targetImage = nullptr;  // _target's image as of _targetRemovals

@@ -1,8 +1,7 @@
 // The kit's life: initialize, end, the main window and its message processing, and presenting.
 #include "kit/Kit.h"
 #include "kit/backend/Backend.h"
-#include "kit/core/ImageState.h"
-#include "kit/core/LifeState.h"
+#include "kit/core/CoreState.h"
 
 namespace kit {
 
@@ -17,119 +16,108 @@ platform::LResult baseWindowProc(platform::WindowHandle window, unsigned message
     return 0;
 }
 
-backend::WindowSettings windowSettings(const core::LifeState& life) {
-    const core::StartupSettings& settings = life.settings;
-    backend::WindowSettings window;
-    window.title = settings.title;
-    window.clientWidth = settings.clientWidth;
-    window.clientHeight = settings.clientHeight;
-    window.x = settings.x;
-    window.y = settings.y;
-    window.resizable = settings.resizable;
-    window.runWhileInactive = settings.runWhileInactive;
-    window.allowMultipleInstances = settings.multipleInstancesAllowed;
-    window.refreshRate = settings.refreshRate;
-    window.window = life.window;
-    window.menu = life.menu;
-    return window;
-}
-
-void closeWindowAndMenu(core::LifeState& life) {
-    if (life.backendOpen) {
+void closeWindowAndMenu(core::CoreState& state) {
+    if (state.backendOpen) {
         backend::closeWindow();
-        life.backendOpen = false;
+        state.backendOpen = false;
     }
-    platform::destroyWindow(life.window);
-    platform::destroyMenu(life.menu);
-    life.window = nullptr;
-    life.menu = nullptr;
+    platform::destroyWindow(state.window);
+    platform::destroyMenu(state.settings.window.menu);
+    state.window = nullptr;
+    state.settings.window.menu = nullptr;
 }
 
 }  // namespace
 
 int initialize() {
-    core::LifeState& life = core::lifeState();
-    if (life.initialized) {
+    core::CoreState& state = core::coreState();
+    if (state.initialized) {
         return -1;
     }
-    life.window = platform::createWindow(baseWindowProc);
-    if (life.settings.menu != nullptr && life.settings.useMenu) {
-        life.menu = platform::createMenu(*life.settings.menu);
-        platform::setMenu(life.window, life.menu);
+    core::StartupSettings& settings = state.settings;
+    state.window = platform::createWindow(baseWindowProc);
+    if (settings.menuResource != nullptr && settings.useMenu) {
+        settings.window.menu = platform::createMenu(*settings.menuResource);
+        platform::setMenu(state.window, settings.window.menu);
     }
-    if (!backend::openWindow(windowSettings(life))) {
-        closeWindowAndMenu(life);
+    if (!backend::openWindow(settings.window)) {
+        closeWindowAndMenu(state);
         return -1;
     }
-    life.backendOpen = true;
-    core::createBackBuffer(life.settings.screenWidth, life.settings.screenHeight);
-    life.initialized = true;
-    life.messagesEnded = false;
+    state.backendOpen = true;
+    state.images.createBackBuffer(settings.screenWidth, settings.screenHeight);
+    state.initialized = true;
+    state.messagesEnded = false;
     return 0;
 }
 
 int isInitialized() {
-    return core::lifeState().initialized ? 1 : 0;
+    return core::coreState().initialized ? 1 : 0;
 }
 
 int isMenuInUse() {
-    const core::LifeState& life = core::lifeState();
-    return life.initialized && life.menu != nullptr && platform::getMenu(life.window) == life.menu ? 1 : 0;
+    const core::CoreState& state = core::coreState();
+    const platform::MenuHandle menu = state.settings.window.menu;
+    return state.initialized && menu != nullptr && platform::getMenu(state.window) == menu ? 1 : 0;
 }
 
 int end() {
-    core::LifeState& life = core::lifeState();
-    closeWindowAndMenu(life);
+    core::CoreState& state = core::coreState();
+    closeWindowAndMenu(state);
     // A quit message belongs to the message processing of the window that is gone now.
     platform::takeQuitMessage(nullptr);
-    core::resetImageState();
-    life = core::LifeState{};
+    // Everything else starts anew; only the image tables go on, so that no handle of before names an
+    // image of after.
+    core::CoreState next;
+    next.images = core::ImageStore::after(std::move(state.images));
+    state = std::move(next);
     return 0;
 }
 
 platform::WindowHandle mainWindow() {
-    const core::LifeState& life = core::lifeState();
-    return life.initialized && platform::isWindow(life.window) ? life.window : nullptr;
+    const core::CoreState& state = core::coreState();
+    return state.initialized && platform::isWindow(state.window) ? state.window : nullptr;
 }
 
 int getWindowClientSize(int* width, int* height) {
     if (width == nullptr || height == nullptr) {
         return -1;
     }
-    const core::StartupSettings& settings = core::lifeState().settings;
-    *width = settings.clientWidth;
-    *height = settings.clientHeight;
+    const backend::WindowSettings& window = core::coreState().settings.window;
+    *width = window.clientWidth;
+    *height = window.clientHeight;
     return 0;
 }
 
 int processMessages() {
-    core::LifeState& life = core::lifeState();
-    if (!life.initialized || life.messagesEnded) {
+    core::CoreState& state = core::coreState();
+    if (!state.initialized || state.messagesEnded) {
         return -1;
     }
-    if (!backend::pumpEvents() || !platform::isWindow(life.window) || platform::takeQuitMessage(nullptr)) {
-        life.messagesEnded = true;
+    if (!backend::pumpEvents() || !platform::isWindow(state.window) || platform::takeQuitMessage(nullptr)) {
+        state.messagesEnded = true;
         return -1;
     }
     return 0;
 }
 
 int setAcceleratorsEnabled(int enabled) {
-    core::lifeState().accelerators.setEnabled(enabled != 0);
+    core::coreState().accelerators.setEnabled(enabled != 0);
     return 0;
 }
 
 int addAccelerator(int commandId, int keyCode, int ctrl, int alt, int shift) {
-    return core::lifeState().accelerators.add(commandId, keyCode, ctrl != 0, alt != 0, shift != 0) ? 0 : -1;
+    return core::coreState().accelerators.add(commandId, keyCode, ctrl != 0, alt != 0, shift != 0) ? 0 : -1;
 }
 
 int flip() {
-    const core::LifeState& life = core::lifeState();
-    if (!life.initialized || !core::hasBackBuffer()) {
+    core::CoreState& state = core::coreState();
+    const core::DrawableImage* backBuffer = state.images.backBuffer();
+    if (!state.initialized || backBuffer == nullptr) {
         return -1;
     }
-    return backend::present(core::backBuffer(), life.settings.clientWidth, life.settings.clientHeight) ? 0
-                                                                                                       : -1;
+    const backend::WindowSettings& window = state.settings.window;
+    return backend::present(backBuffer->pixels(), window.clientWidth, window.clientHeight) ? 0 : -1;
 }
 
 }  // namespace kit

@@ -4,7 +4,7 @@
 
 #include "kit/Kit.h"
 #include "kit/backend/Backend.h"
-#include "kit/core/LifeState.h"
+#include "kit/core/CoreState.h"
 
 namespace kit {
 
@@ -19,8 +19,8 @@ bool isSide(int pixels) {
 
 // The settings while they can still change, or null once the window is open.
 core::StartupSettings* pendingSettings() {
-    core::LifeState& life = core::lifeState();
-    return life.initialized ? nullptr : &life.settings;
+    core::CoreState& state = core::coreState();
+    return state.initialized ? nullptr : &state.settings;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ int setMultipleInstancesAllowed(int allowed) {
     if (settings == nullptr) {
         return -1;
     }
-    settings->multipleInstancesAllowed = allowed != 0;
+    settings->window.multipleInstancesAllowed = allowed != 0;
     return 0;
 }
 
@@ -44,7 +44,7 @@ int setRunWhileInactive(int enabled) {
     if (settings == nullptr) {
         return -1;
     }
-    settings->runWhileInactive = enabled != 0;
+    settings->window.runWhileInactive = enabled != 0;
     return 0;
 }
 
@@ -63,7 +63,7 @@ int setScreenMode(int width, int height, int colourBits, int refreshRate) {
     settings->screenWidth = width;
     settings->screenHeight = height;
     settings->colourBits = colourBits;
-    settings->refreshRate = refreshRate;
+    settings->window.refreshRate = refreshRate;
     return 0;
 }
 
@@ -73,20 +73,20 @@ int setWindowResizable(int allowed, int fitPictureToWindow) {
     if (settings == nullptr || fitPictureToWindow != 0) {
         return -1;
     }
-    settings->resizable = allowed != 0;
+    settings->window.resizable = allowed != 0;
     return 0;
 }
 
 int setWindowClientSize(int width, int height) {
-    core::LifeState& life = core::lifeState();
+    core::CoreState& state = core::coreState();
     if (!isSide(width) || !isSide(height)) {
         return -1;
     }
-    if (life.initialized && !backend::resizeClient(width, height)) {
+    if (state.initialized && !backend::resizeClient(width, height)) {
         return -1;
     }
-    life.settings.clientWidth = width;
-    life.settings.clientHeight = height;
+    state.settings.window.clientWidth = width;
+    state.settings.window.clientHeight = height;
     return 0;
 }
 
@@ -102,8 +102,8 @@ int setWindowPosition(int x, int y) {
     if (settings == nullptr) {
         return -1;
     }
-    settings->x = x;
-    settings->y = y;
+    settings->window.x = x;
+    settings->window.y = y;
     return 0;
 }
 
@@ -113,7 +113,7 @@ int loadMenuResource(int resourceId) {
     if (settings == nullptr || menu == nullptr) {
         return -1;
     }
-    settings->menu = menu;
+    settings->menuResource = menu;
     return 0;
 }
 
@@ -127,14 +127,14 @@ int useMenu(int enabled) {
 }
 
 int setWindowTitle(const wchar_t* title) {
-    core::LifeState& life = core::lifeState();
+    core::CoreState& state = core::coreState();
     if (title == nullptr) {
         return -1;
     }
-    if (life.initialized && !backend::setTitle(title)) {
+    if (state.initialized && !backend::setTitle(title)) {
         return -1;
     }
-    life.settings.title = title;
+    state.settings.window.title = title;
     return 0;
 }
 

@@ -298,7 +298,7 @@ void drawTransparent(Surface& target, int x, int y, const DrawableImage& image) 
 }
 
 void drawStretched(Surface& target, int x1, int y1, int x2, int y2, const DrawableImage& image,
-                   bool transparent) {
+                   bool transparent, std::vector<int>& sourceColumns) {
     const Surface& source = image.pixels();
     long long width = static_cast<long long>(x2) - x1;
     long long height = static_cast<long long>(y2) - y1;
@@ -310,8 +310,6 @@ void drawStretched(Surface& target, int x1, int y1, int x2, int y2, const Drawab
     if (columns.length == 0 || rows.length == 0) {
         return;
     }
-    // Kept between calls: stretching every frame then allocates nothing.
-    static std::vector<int> sourceColumns;
     sourceColumns.resize(static_cast<std::size_t>(columns.length));
     for (int i = 0; i < columns.length; ++i) {
         sourceColumns[i] = sourceOf(columns.source + i, source.width(), width);

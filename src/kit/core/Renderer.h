@@ -5,6 +5,7 @@
 // Transparency: a pixel of alpha 0 is skipped, alpha 0xFF is copied, and any alpha in between is blended
 // over the target in proportion (out = (src * a + dst * (255 - a)) / 255 per channel, rounded).
 #include <cstdint>
+#include <vector>
 
 #include "kit/core/DrawableImage.h"
 #include "kit/core/Surface.h"
@@ -24,7 +25,9 @@ void outlineBox(Surface& target, long long x1, long long y1, long long x2, long 
 void drawOpaque(Surface& target, int x, int y, const DrawableImage& image);
 void drawTransparent(Surface& target, int x, int y, const DrawableImage& image);
 // The image scaled (nearest pixel) to the rectangle from (x1, y1) up to but not including (x2, y2).
+// `columns` is room for the source column of each target column: kept by the caller between calls, so
+// that stretching every frame allocates nothing.
 void drawStretched(Surface& target, int x1, int y1, int x2, int y2, const DrawableImage& image,
-                   bool transparent);
+                   bool transparent, std::vector<int>& columns);
 
 }  // namespace kit::core

@@ -28,7 +28,7 @@ bool openWindow(const WindowSettings& settings) {
     if (s.session) {
         return false;
     }
-    if (!settings.allowMultipleInstances && !s.instanceLock.acquire(INSTANCE_LOCK_NAME)) {
+    if (!settings.multipleInstancesAllowed && !s.instanceLock.acquire(INSTANCE_LOCK_NAME)) {
         desktop::report("another copy is already running");
         return false;
     }

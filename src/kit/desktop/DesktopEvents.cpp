@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "kit/core/Events.h"
-#include "kit/desktop/KeyCodes.h"
 #include "kit/desktop/QuitSignals.h"
+#include "kit/desktop/ScancodeTable.h"
 
 namespace kit::desktop {
 
@@ -119,18 +119,16 @@ void DesktopEvents::handleKeyDown(const SDL_Event& event) {
     const bool alt = (key.mod & KMOD_ALT) != 0;
     const bool shift = (key.mod & KMOD_SHIFT) != 0;
     const bool menuOpen = _window.menuOpen();
-    if (event.key.repeat == 0 && !menuOpen) {
-        const int code = kitKeyCode(key.scancode);
-        if (code != 0) {
+    const int code = kitKeyCode(key.scancode);
+    if (event.key.repeat == 0 && code != 0) {
+        if (!menuOpen) {
             _keysWentDown[code] = true;  // an accelerator's key too: the game reads the keyboard as it is
         }
-        if (code != 0 && core::deliverKeyPress(code, ctrl, alt, shift)) {
-            return;  // an accelerator took the key: it is not also a menu key
+        const core::KeyPress press = core::deliverKeyPress(code, ctrl, alt, shift, menuOpen);
+        _closeDelivered = _closeDelivered || press == core::KeyPress::close;
+        if (press != core::KeyPress::ignored) {
+            return;  // the kit took the key: it is not also a menu key
         }
-    }
-    if (event.key.repeat == 0 && alt && !ctrl && key.scancode == SDL_SCANCODE_F4) {
-        deliverClose();
-        return;
     }
     MenuBar* bar = _window.menuBar();
     if (bar == nullptr) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
+#include "kit/backend/WindowSettings.h"
 
 namespace kit::headless {
 
@@ -35,16 +36,10 @@ struct MessageBoxRecord {
     int frame = 0;  // the frame during which it was shown (0 before the first)
 };
 
+// The last window opened: the settings it was opened with, as resizes and titles changed them since.
 struct WindowRecord {
     bool open = false;
-    std::wstring title;
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int x = 0;
-    int y = 0;
-    bool resizable = false;
-    bool runWhileInactive = false;
-    bool hasMenu = false;
+    backend::WindowSettings settings;  // a menu bar when settings.menu is not null
 };
 
 // Forgets the script and the records and starts counting frames from 1 again.
@@ -57,8 +52,8 @@ void keyDown(int frame, int keyCode);  // the key reads down from this frame on
 void keyUp(int frame, int keyCode);
 void holdKey(int fromFrame, int toFrame, int keyCode);  // down from fromFrame, up again at toFrame + 1
 // A key press as the window sees it: goes through the accelerators, and Alt+F4 that no accelerator takes
-// is the close button; the key, with the left Ctrl (0x1D), Alt (0x38) and Shift (0x2A) keys of its
-// modifiers, reads down for this frame only.
+// is the close button; the key, with the left Ctrl (KEY_LEFT_CTRL), Alt (KEY_LEFT_ALT) and Shift
+// (KEY_LEFT_SHIFT) keys of its modifiers, reads down for this frame only.
 void pressKey(int frame, int keyCode, bool ctrl = false, bool alt = false, bool shift = false);
 void menuCommand(int frame, int commandId);
 void closeWindow(int frame);  // the close button

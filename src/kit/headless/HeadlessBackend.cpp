@@ -30,19 +30,10 @@ bool runSafetyNet() {
 
 bool openWindow(const WindowSettings& settings) {
     headless::HeadlessState& s = state();
-    if (s.window.open || (s.otherInstanceRunning && !settings.allowMultipleInstances)) {
+    if (s.window.open || (s.otherInstanceRunning && !settings.multipleInstancesAllowed)) {
         return false;
     }
-    headless::WindowRecord& window = s.window;
-    window.open = true;
-    window.title = settings.title;
-    window.clientWidth = settings.clientWidth;
-    window.clientHeight = settings.clientHeight;
-    window.x = settings.x;
-    window.y = settings.y;
-    window.resizable = settings.resizable;
-    window.runWhileInactive = settings.runWhileInactive;
-    window.hasMenu = settings.menu != nullptr;
+    s.window = {true, settings};
     ++s.windowOpenCount;
     return true;
 }
@@ -81,8 +72,8 @@ bool resizeClient(int width, int height) {
     if (!s.window.open || s.failClientResize) {
         return false;
     }
-    s.window.clientWidth = width;
-    s.window.clientHeight = height;
+    s.window.settings.clientWidth = width;
+    s.window.settings.clientHeight = height;
     return true;
 }
 
@@ -90,7 +81,7 @@ bool setTitle(const std::wstring& title) {
     if (!state().window.open) {
         return false;
     }
-    state().window.title = title;
+    state().window.settings.title = title;
     return true;
 }
 

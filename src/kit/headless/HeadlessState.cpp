@@ -4,17 +4,6 @@
 
 namespace kit::headless {
 
-namespace {
-
-constexpr int KEY_F4 = 0x3E;
-
-// Alt+F4, which the system turns into the close button unless an accelerator takes it.
-bool isSystemClose(const ScriptEvent& event) {
-    return event.code == KEY_F4 && event.alt && !event.ctrl;
-}
-
-}  // namespace
-
 HeadlessState& headlessState() {
     static HeadlessState state;
     return state;
@@ -31,10 +20,7 @@ void playEvent(const ScriptEvent& event) {
             break;
         case ScriptEvent::Kind::PressKey:
             devices.press(event.code, event.ctrl, event.alt, event.shift);
-            if (!core::deliverKeyPress(event.code, event.ctrl, event.alt, event.shift) &&
-                isSystemClose(event)) {
-                core::deliverClose();
-            }
+            core::deliverKeyPress(event.code, event.ctrl, event.alt, event.shift);
             break;
         case ScriptEvent::Kind::MenuCommand:
             core::deliverMenuCommand(event.code);

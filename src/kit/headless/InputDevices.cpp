@@ -28,9 +28,9 @@ void InputDevices::press(int keyCode, bool ctrl, bool alt, bool shift) {
     if (isKey(keyCode)) {
         _pressed[keyCode] = DOWN;
     }
-    _pressed[LEFT_CTRL] |= ctrl ? DOWN : 0;
-    _pressed[LEFT_ALT] |= alt ? DOWN : 0;
-    _pressed[LEFT_SHIFT] |= shift ? DOWN : 0;
+    _pressed[KEY_LEFT_CTRL] |= ctrl ? DOWN : 0;
+    _pressed[KEY_LEFT_ALT] |= alt ? DOWN : 0;
+    _pressed[KEY_LEFT_SHIFT] |= shift ? DOWN : 0;
 }
 
 void InputDevices::readKeys(std::uint8_t states[KEY_COUNT]) const {

@@ -11,9 +11,6 @@ namespace kit::headless {
 class InputDevices {
 public:
     static constexpr int KEY_COUNT = 256;
-    static constexpr int LEFT_CTRL = 0x1D;
-    static constexpr int LEFT_SHIFT = 0x2A;
-    static constexpr int LEFT_ALT = 0x38;
     static constexpr int PAD_BUTTONS = 16;
 
     void beginFrame();  // what went down in the last frame reads as it is now

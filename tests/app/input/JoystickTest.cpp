@@ -78,8 +78,6 @@ TEST_F(JoystickTest, KeyboardModeTakesTheKeysHeldCountsAndCountsReleasesItself) 
     startKit();  // no pad connected
     Joystick joystick;
     KeyboardCounters& keys = *joystick.keyboardCounters;
-    const std::uint16_t KEY_W = 0x11;
-    const std::uint16_t KEY_K = 0x25;
 
     // Counters that nobody advances: every held count 0, every released count one per update.
     for (int update = 1; update <= 3; ++update) {
@@ -88,8 +86,8 @@ TEST_F(JoystickTest, KeyboardModeTakesTheKeysHeldCountsAndCountsReleasesItself) 
         EXPECT_EQ(update, joystick.releasedFrames[BUTTON_Y]);
     }
 
-    keys.heldFrames[KEY_W] = 5;      // taken over unchanged
-    keys.releasedFrames[KEY_K] = 9;  // never read
+    keys.heldFrames[kit::KEY_W] = 5;      // taken over unchanged
+    keys.releasedFrames[kit::KEY_K] = 9;  // never read
     EXPECT_TRUE(joystick.update());
     EXPECT_EQ(5, joystick.heldFrames[BUTTON_UP]);
     EXPECT_EQ(0, joystick.releasedFrames[BUTTON_UP]);
@@ -116,8 +114,8 @@ TEST_F(JoystickTest, KeyboardModeTakesTheKeysHeldCountsAndCountsReleasesItself) 
 TEST_F(JoystickTest, AJoystickWithoutAPadKeepsToTheKeyboard) {
     startKit();
     Joystick joystick;
-    headless::connectPad(0, true);                    // connected after construction: not used
-    joystick.keyboardCounters->heldFrames[0x32] = 2;  // M stands for A
+    headless::connectPad(0, true);                          // connected after construction: not used
+    joystick.keyboardCounters->heldFrames[kit::KEY_M] = 2;  // M stands for A
     EXPECT_TRUE(joystick.update());
     EXPECT_EQ(2, joystick.heldFrames[BUTTON_A]);
 }

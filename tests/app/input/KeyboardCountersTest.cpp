@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "kit/KeyCodes.h"
+
 namespace app::input {
 namespace {
 
@@ -18,7 +20,7 @@ TEST(KeyboardCountersTest, CountsConsecutiveFramesHeldAndReleased) {
     const std::vector<Frame> frames = {
         {true, 1, 0}, {true, 2, 0}, {false, 0, 1}, {false, 0, 2}, {false, 0, 3}, {true, 1, 0},
     };
-    constexpr std::size_t KEY = 0x2B;
+    constexpr std::size_t KEY = kit::KEY_BACKSLASH;
     KeyboardCounters counters;
     std::uint8_t states[KeyboardCounters::KEY_COUNT] = {};
     int n = 1;

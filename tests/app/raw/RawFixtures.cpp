@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Kit.h"
-#include "kit/core/ImageStore.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/PngFile.h"
 
 namespace rawtest {
@@ -46,10 +46,10 @@ int backdropTarget(int width, int height) {
 }
 
 std::size_t liveDrawables() {
-    return kit::core::ImageStore::instance().drawables().size();
+    return kit::core::coreState().images.drawables().size();
 }
 std::size_t liveEditables() {
-    return kit::core::ImageStore::instance().editables().size();
+    return kit::core::coreState().images.editables().size();
 }
 
 }  // namespace rawtest

@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "kit/Kit.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/ImageFixtures.h"
-#include "kit/core/ImageState.h"
 #include "kit/headless/Headless.h"
 
 namespace {
@@ -203,7 +203,7 @@ TEST(DrawingTest, StretchesByWholeFactorsAndBetween) {
 }
 
 TEST(DrawingTest, StretchesAScreenFourTimesOntoTheBackBuffer) {
-    kit::core::createBackBuffer(1024, 960);
+    kit::core::coreState().images.createBackBuffer(1024, 960);
     int screen = kit::makeDrawableImage(256, 240, 0);
     ASSERT_EQ(0, kit::setDrawTarget(screen));
     ASSERT_EQ(0, kit::drawBox(0, 0, 256, 240, kit::colourOf(0, 0, 255), 1));
@@ -282,7 +282,7 @@ TEST(DrawingTest, ClearsWithTheBackgroundColourFromItsInitialValueOn) {
     ASSERT_EQ(0, kit::clearDrawTarget());
     EXPECT_EQ(0xFF271B8Fu, kittest::pixelOf(target, 1, 0));
 
-    kit::core::resetImageState();
+    kit::end();
     target = blackTarget(1, 1);
     ASSERT_EQ(0, kit::clearDrawTarget());
     EXPECT_EQ(0xFF000000 | kit::INITIAL_BACKGROUND_COLOUR, kittest::pixelOf(target, 0, 0));
@@ -349,20 +349,20 @@ TEST(DrawingTest, OnlyDeletingTheTargetItselfEndsIt) {
 TEST(DrawingTest, TheBackBufferIsATargetOnlyWhileItExists) {
     EXPECT_EQ(-1, kit::setDrawTarget(kit::BACK_BUFFER));
     EXPECT_EQ(-1, kit::clearDrawTarget()) << "there is no target before one is set";
-    EXPECT_FALSE(kit::core::hasBackBuffer());
+    EXPECT_EQ(nullptr, kittest::backBuffer());
 
-    kit::core::createBackBuffer(4, 3);
-    ASSERT_TRUE(kit::core::hasBackBuffer());
-    EXPECT_EQ(4, kit::core::backBuffer().width());
+    kit::core::coreState().images.createBackBuffer(4, 3);
+    ASSERT_NE(nullptr, kittest::backBuffer());
+    EXPECT_EQ(4, kittest::backBuffer()->pixels().width());
     EXPECT_EQ(0, kit::drawBox(0, 0, 1, 1, kit::colourOf(255, 0, 0), 1))
         << "the new back buffer is the target";
-    EXPECT_EQ(RED, kit::core::backBuffer().pixel(0, 0));
+    EXPECT_EQ(RED, kittest::backBuffer()->pixels().pixel(0, 0));
     int image = kit::makeDrawableImage(1, 1, 0);
     EXPECT_EQ(0, kit::setDrawTarget(image));
     EXPECT_EQ(0, kit::setDrawTarget(kit::BACK_BUFFER));
 
-    kit::core::resetImageState();
-    EXPECT_FALSE(kit::core::hasBackBuffer());
+    kit::end();
+    EXPECT_EQ(nullptr, kittest::backBuffer());
     EXPECT_EQ(-1, kit::setDrawTarget(kit::BACK_BUFFER));
     EXPECT_EQ(-1, kit::drawBox(0, 0, 1, 1, 0, 1));
     EXPECT_EQ(-1, kit::setDrawTarget(image)) << "end forgets every image";

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "kit/Kit.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/ImageFixtures.h"
-#include "kit/core/ImageStore.h"
 #include "support/TestDirectory.h"
 
 namespace {
@@ -28,7 +28,7 @@ int loadSheet(const testsupport::TestDirectory& directory) {
 }
 
 std::size_t liveDrawables() {
-    return kit::core::ImageStore::instance().drawables().size();
+    return kit::core::coreState().images.drawables().size();
 }
 
 TEST(EditableImageTest, CutsCellsRowByRowFromTheTopLeft) {

@@ -8,7 +8,6 @@
 #include "kit/core/FontFace.h"
 #include "kit/core/FontMatcher.h"
 #include "kit/core/ImageFixtures.h"
-#include "kit/core/ImageState.h"
 #include "support/TestDirectory.h"
 
 namespace {

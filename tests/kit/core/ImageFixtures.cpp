@@ -4,12 +4,16 @@
 #include <stdexcept>
 
 #include "kit/Kit.h"
-#include "kit/core/ImageStore.h"
+#include "kit/core/CoreState.h"
 
 namespace kittest {
 
 using kit::core::DrawableImage;
 using kit::core::ImageStore;
+
+ImageStore& store() {
+    return kit::core::coreState().images;
+}
 
 int drawableOf(const Picture& picture, const Legend& legend) {
     kit::core::Surface pixels(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()));
@@ -22,16 +26,15 @@ int drawableOf(const Picture& picture, const Legend& legend) {
 }
 
 int drawableOf(kit::core::Surface pixels) {
-    return ImageStore::instance().drawables().add(
+    return store().drawables().add(
         std::make_unique<DrawableImage>(DrawableImage::withScannedAlpha(std::move(pixels))));
 }
 
 namespace {
 
 const kit::core::Surface& surfaceOf(int handle) {
-    ImageStore& store = ImageStore::instance();
     const DrawableImage* image =
-        handle == kit::BACK_BUFFER ? store.backBuffer() : store.drawables().find(handle);
+        handle == kit::BACK_BUFFER ? store().backBuffer() : store().drawables().find(handle);
     if (image == nullptr) {
         throw std::invalid_argument("no image for handle " + std::to_string(handle));
     }
@@ -57,6 +60,10 @@ Picture pictureOf(int handle, const Legend& legend) {
 
 std::uint32_t pixelOf(int handle, int x, int y) {
     return surfaceOf(handle).pixel(x, y);
+}
+
+DrawableImage* backBuffer() {
+    return store().backBuffer();
 }
 
 kit::core::PngImage indexedPng(const Picture& indices, std::vector<std::array<std::uint8_t, 4>> palette) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/DrawableImage.h"
 #include "kit/core/PngFile.h"
 #include "kit/core/Surface.h"
 
@@ -21,6 +22,8 @@ int drawableOf(kit::core::Surface pixels);
 // legend; a colour that the legend lacks reads '?'.
 Picture pictureOf(int handle, const Legend& legend);
 std::uint32_t pixelOf(int handle, int x, int y);
+// The kit's back buffer; null while there is none.
+kit::core::DrawableImage* backBuffer();
 
 // A palette image whose characters are palette indices '0'-'9'.
 kit::core::PngImage indexedPng(const Picture& indices, std::vector<std::array<std::uint8_t, 4>> palette);

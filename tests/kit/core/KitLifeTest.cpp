@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Kit.h"
-#include "kit/core/ImageState.h"
+#include "kit/core/ImageFixtures.h"
 #include "kit/headless/Headless.h"
 #include "platform/Menu.h"
 
@@ -34,7 +34,7 @@ TEST_F(KitLifeTest, EndIsHarmlessWithoutInitializeAndTwice) {
     EXPECT_EQ(kit::end(), 0);
     EXPECT_EQ(kit::isInitialized(), 0);
     EXPECT_EQ(kit::mainWindow(), nullptr);
-    EXPECT_FALSE(kit::core::hasBackBuffer());
+    EXPECT_EQ(kittest::backBuffer(), nullptr);
     EXPECT_FALSE(kit::headless::window().open);
     EXPECT_EQ(kit::processMessages(), -1);
     EXPECT_EQ(kit::flip(), -1);
@@ -63,22 +63,22 @@ TEST_F(KitLifeTest, InitializeOpensTheWindowWithTheRecordedSettings) {
     EXPECT_EQ(kit::isMenuInUse(), 1);
     const WindowRecord window = kit::headless::window();
     EXPECT_TRUE(window.open);
-    EXPECT_EQ(window.title, L"title");
-    EXPECT_EQ(window.clientWidth, 512);
-    EXPECT_EQ(window.clientHeight, 480);
-    EXPECT_EQ(window.x, 10);
-    EXPECT_EQ(window.y, 8);
-    EXPECT_TRUE(window.resizable);
-    EXPECT_TRUE(window.runWhileInactive);
-    EXPECT_TRUE(window.hasMenu);
+    EXPECT_EQ(window.settings.title, L"title");
+    EXPECT_EQ(window.settings.clientWidth, 512);
+    EXPECT_EQ(window.settings.clientHeight, 480);
+    EXPECT_EQ(window.settings.x, 10);
+    EXPECT_EQ(window.settings.y, 8);
+    EXPECT_TRUE(window.settings.resizable);
+    EXPECT_TRUE(window.settings.runWhileInactive);
+    EXPECT_NE(window.settings.menu, nullptr);
     EXPECT_EQ(kit::headless::windowOpenCount(), 1);
 
     ASSERT_NE(kit::mainWindow(), nullptr);
     const platform::MenuHandle menu = platform::getMenu(kit::mainWindow());
     EXPECT_EQ(platform::getMenuState(menu, 40001), 0u) << "the loaded menu is attached, unticked";
-    ASSERT_TRUE(kit::core::hasBackBuffer());
-    EXPECT_EQ(kit::core::backBuffer().width(), 1024);
-    EXPECT_EQ(kit::core::backBuffer().height(), 960);
+    ASSERT_NE(kittest::backBuffer(), nullptr);
+    EXPECT_EQ(kittest::backBuffer()->pixels().width(), 1024);
+    EXPECT_EQ(kittest::backBuffer()->pixels().height(), 960);
     int width = 0;
     int height = 0;
     ASSERT_EQ(kit::getWindowClientSize(&width, &height), 0);
@@ -98,14 +98,14 @@ TEST_F(KitLifeTest, WithoutSettingsTheWindowTakesTheKitDefaultsAndEndRestoresThe
 
     ASSERT_EQ(kit::initialize(), 0);
     const WindowRecord window = kit::headless::window();
-    EXPECT_EQ(window.title, L"vx-lattice kit");
-    EXPECT_EQ(window.clientWidth, 640);
-    EXPECT_EQ(window.clientHeight, 480);
-    EXPECT_FALSE(window.hasMenu);
-    EXPECT_FALSE(window.resizable);
+    EXPECT_EQ(window.settings.title, L"vx-lattice kit");
+    EXPECT_EQ(window.settings.clientWidth, 640);
+    EXPECT_EQ(window.settings.clientHeight, 480);
+    EXPECT_EQ(window.settings.menu, nullptr);
+    EXPECT_FALSE(window.settings.resizable);
     EXPECT_EQ(kit::isMenuInUse(), 0);
-    EXPECT_EQ(kit::core::backBuffer().width(), 640);
-    EXPECT_EQ(kit::core::backBuffer().height(), 480);
+    EXPECT_EQ(kittest::backBuffer()->pixels().width(), 640);
+    EXPECT_EQ(kittest::backBuffer()->pixels().height(), 480);
     EXPECT_EQ(kit::headless::windowOpenCount(), 2);
 }
 
@@ -119,7 +119,7 @@ TEST_F(KitLifeTest, ASecondCopyIsRefusedOnlyWhenMultipleInstancesAreRefused) {
     EXPECT_EQ(kit::isInitialized(), 0);
     EXPECT_EQ(kit::isMenuInUse(), 0);
     EXPECT_EQ(kit::mainWindow(), nullptr);
-    EXPECT_FALSE(kit::core::hasBackBuffer());
+    EXPECT_EQ(kittest::backBuffer(), nullptr);
     EXPECT_FALSE(kit::headless::window().open);
     EXPECT_EQ(kit::headless::windowOpenCount(), 1) << "only the first, allowed, opening";
     EXPECT_EQ(kit::processMessages(), -1);
@@ -155,7 +155,7 @@ TEST_F(KitLifeTest, SettingsOutsideWhatTheKitOffersAreRefused) {
         {"menu never registered", kit::loadMenuResource(999)},
         {"null title", kit::setWindowTitle(nullptr)},
         {"accelerator key 256", kit::addAccelerator(40001, 256, 0, 0, 0)},
-        {"accelerator command 0x10000", kit::addAccelerator(0x10000, 0x3B, 0, 0, 0)},
+        {"accelerator command 0x10000", kit::addAccelerator(0x10000, kit::KEY_F1, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.result, -1) << c.call;
@@ -163,8 +163,8 @@ TEST_F(KitLifeTest, SettingsOutsideWhatTheKitOffersAreRefused) {
 
     ASSERT_EQ(kit::initialize(), 0);
     const WindowRecord window = kit::headless::window();
-    EXPECT_EQ(window.clientWidth, 640) << "a refused client size leaves the default";
-    EXPECT_EQ(window.title, L"vx-lattice kit");
+    EXPECT_EQ(window.settings.clientWidth, 640) << "a refused client size leaves the default";
+    EXPECT_EQ(window.settings.title, L"vx-lattice kit");
 }
 
 TEST_F(KitLifeTest, OnlyClientSizeAndTitleChangeAnOpenWindow) {
@@ -189,14 +189,14 @@ TEST_F(KitLifeTest, OnlyClientSizeAndTitleChangeAnOpenWindow) {
     for (const Case& c : fixed) {
         EXPECT_EQ(c.result, -1) << c.call << " after initialize";
     }
-    EXPECT_FALSE(kit::headless::window().runWhileInactive);
+    EXPECT_FALSE(kit::headless::window().settings.runWhileInactive);
     EXPECT_EQ(kit::isMenuInUse(), 0);
 
     EXPECT_EQ(kit::setWindowTitle(L"renamed"), 0);
-    EXPECT_EQ(kit::headless::window().title, L"renamed");
+    EXPECT_EQ(kit::headless::window().settings.title, L"renamed");
     EXPECT_EQ(kit::setWindowClientSize(1024, 960), 0);
-    EXPECT_EQ(kit::headless::window().clientWidth, 1024);
-    EXPECT_EQ(kit::headless::window().clientHeight, 960);
+    EXPECT_EQ(kit::headless::window().settings.clientWidth, 1024);
+    EXPECT_EQ(kit::headless::window().settings.clientHeight, 960);
 }
 
 TEST_F(KitLifeTest, AFailedResizeKeepsTheClientSize) {
@@ -210,7 +210,7 @@ TEST_F(KitLifeTest, AFailedResizeKeepsTheClientSize) {
     kit::getWindowClientSize(&width, &height);
     EXPECT_EQ(width, 512);
     EXPECT_EQ(height, 480);
-    EXPECT_EQ(kit::headless::window().clientWidth, 512);
+    EXPECT_EQ(kit::headless::window().settings.clientWidth, 512);
 
     kit::headless::failClientResize(false);
     EXPECT_EQ(kit::setWindowClientSize(256, 240), 0);
@@ -240,7 +240,7 @@ TEST_F(KitLifeTest, UsingAMenuNeedsALoadedResource) {
         ASSERT_EQ(kit::useMenu(c.use), 0) << c.name;
         ASSERT_EQ(kit::initialize(), 0) << c.name;
         EXPECT_EQ(kit::isMenuInUse(), c.inUse) << c.name;
-        EXPECT_EQ(kit::headless::window().hasMenu, c.inUse == 1) << c.name;
+        EXPECT_EQ(kit::headless::window().settings.menu != nullptr, c.inUse == 1) << c.name;
         kit::end();
     }
 }

@@ -4,11 +4,12 @@
 
 #include "kit/Kit.h"
 #include "kit/core/Events.h"
-#include "kit/core/ImageState.h"
+#include "kit/core/ImageFixtures.h"
 #include "kit/headless/Headless.h"
 
 namespace {
 
+using kit::core::KeyPress;
 using platform::LParam;
 using platform::LResult;
 using platform::WindowHandle;
@@ -70,12 +71,11 @@ TEST_F(KitMessagesTest, TheCloseButtonEndsMessageProcessingForGood) {
 }
 
 TEST_F(KitMessagesTest, AltF4IsTheCloseButtonUnlessAnAcceleratorTakesIt) {
-    constexpr int KEY_F4 = 0x3E;
     kit::setAcceleratorsEnabled(1);
-    kit::addAccelerator(40044, KEY_F4, 1, 1, 0);  // Ctrl+Alt+F4 is the program's own
-    kit::headless::pressKey(1, KEY_F4, true, true, false);
-    kit::headless::pressKey(2, KEY_F4);
-    kit::headless::pressKey(3, KEY_F4, false, true, false);
+    kit::addAccelerator(40044, kit::KEY_F4, 1, 1, 0);  // Ctrl+Alt+F4 is the program's own
+    kit::headless::pressKey(1, kit::KEY_F4, true, true, false);
+    kit::headless::pressKey(2, kit::KEY_F4);
+    kit::headless::pressKey(3, kit::KEY_F4, false, true, false);
 
     EXPECT_EQ(kit::processMessages(), 0);
     EXPECT_EQ(kit::processMessages(), 0);
@@ -84,6 +84,28 @@ TEST_F(KitMessagesTest, AltF4IsTheCloseButtonUnlessAnAcceleratorTakesIt) {
     EXPECT_EQ(closes.size(), 1u);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].id, 40044u);
+}
+
+// What every backend hands the kit: an open menu takes the keys from the accelerators, but not Alt+F4;
+// an accelerator of Alt+F4 itself takes it.
+TEST_F(KitMessagesTest, AltF4ClosesAlsoWhileAMenuIsOpenUnlessAnAcceleratorIsItsOwn) {
+    swallowClose = true;  // the window stays for the next key
+    kit::setAcceleratorsEnabled(1);
+    kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0);
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false, true));
+    EXPECT_EQ(KeyPress::close, kit::core::deliverKeyPress(kit::KEY_F4, false, true, false, true));
+    EXPECT_EQ(KeyPress::close, kit::core::deliverKeyPress(kit::KEY_F4, false, true, true, false));
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F4, true, true, false, false));
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(closes.size(), 2u);
+
+    kit::addAccelerator(40044, kit::KEY_F4, 0, 1, 0);
+    EXPECT_EQ(KeyPress::command, kit::core::deliverKeyPress(kit::KEY_F4, false, true, false, false));
+    EXPECT_EQ(KeyPress::close, kit::core::deliverKeyPress(kit::KEY_F4, false, true, false, true))
+        << "the menu's keys are no accelerator's";
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].id, 40044u);
+    EXPECT_EQ(closes.size(), 3u);
 }
 
 TEST_F(KitMessagesTest, TheQuitMessageEndsMessageProcessing) {
@@ -110,9 +132,9 @@ TEST_F(KitMessagesTest, EndDropsAQuitMessageThatNoProcessingTook) {
 
 TEST_F(KitMessagesTest, MenuCommandsAndAcceleratorsArriveAsCommandsOfTheirSource) {
     ASSERT_EQ(kit::setAcceleratorsEnabled(1), 0);
-    ASSERT_EQ(kit::addAccelerator(40001, 0x3B, 0, 0, 0), 0);
+    ASSERT_EQ(kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0), 0);
     kit::headless::menuCommand(1, 40011);
-    kit::headless::pressKey(2, 0x3B);
+    kit::headless::pressKey(2, kit::KEY_F1);
     kit::headless::menuCommand(2, 40006);
 
     kit::processMessages();
@@ -129,9 +151,9 @@ TEST_F(KitMessagesTest, MenuCommandsAndAcceleratorsArriveAsCommandsOfTheirSource
 
 TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
     kit::setAcceleratorsEnabled(1);
-    kit::addAccelerator(40001, 0x3B, 0, 0, 0);  // F1
-    kit::addAccelerator(40002, 0x3B, 0, 0, 1);  // Shift+F1
-    kit::addAccelerator(40003, 0x13, 1, 0, 0);  // Ctrl+R
+    kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0);
+    kit::addAccelerator(40002, kit::KEY_F1, 0, 0, 1);
+    kit::addAccelerator(40003, kit::KEY_R, 1, 0, 0);
 
     struct Case {
         const char* keys;
@@ -140,15 +162,19 @@ TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
         int command;  // 0: none
     };
     const Case cases[] = {
-        {"F1", 0x3B, false, false, false, 40001},     {"Shift+F1", 0x3B, false, false, true, 40002},
-        {"Ctrl+R", 0x13, true, false, false, 40003},  {"R", 0x13, false, false, false, 0},
-        {"Ctrl+Shift+R", 0x13, true, false, true, 0}, {"Alt+F1", 0x3B, false, true, false, 0},
-        {"Ctrl+F1", 0x3B, true, false, false, 0},     {"F2", 0x3C, false, false, false, 0},
+        {"F1", kit::KEY_F1, false, false, false, 40001},
+        {"Shift+F1", kit::KEY_F1, false, false, true, 40002},
+        {"Ctrl+R", kit::KEY_R, true, false, false, 40003},
+        {"R", kit::KEY_R, false, false, false, 0},
+        {"Ctrl+Shift+R", kit::KEY_R, true, false, true, 0},
+        {"Alt+F1", kit::KEY_F1, false, true, false, 0},
+        {"Ctrl+F1", kit::KEY_F1, true, false, false, 0},
+        {"F2", kit::KEY_F2, false, false, false, 0},
     };
     for (const Case& c : cases) {
         commands.clear();
-        const bool taken = kit::core::deliverKeyPress(c.key, c.ctrl, c.alt, c.shift);
-        EXPECT_EQ(taken, c.command != 0) << c.keys;
+        const KeyPress press = kit::core::deliverKeyPress(c.key, c.ctrl, c.alt, c.shift);
+        EXPECT_EQ(press, c.command != 0 ? KeyPress::command : KeyPress::ignored) << c.keys;
         if (c.command == 0) {
             EXPECT_TRUE(commands.empty())
                 << c.keys << " gave command " << (commands.empty() ? 0 : commands[0].id);
@@ -161,18 +187,20 @@ TEST_F(KitMessagesTest, AnAcceleratorMatchesItsKeyAndModifiersExactly) {
 }
 
 TEST_F(KitMessagesTest, SwitchedOffOrForgottenAcceleratorsDeliverNothing) {
-    kit::addAccelerator(40001, 0x3B, 0, 0, 0);
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false)) << "accelerators start switched off";
+    kit::addAccelerator(40001, kit::KEY_F1, 0, 0, 0);
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
+        << "accelerators start switched off";
     kit::setAcceleratorsEnabled(1);
-    EXPECT_TRUE(kit::core::deliverKeyPress(0x3B, false, false, false));
+    EXPECT_EQ(KeyPress::command, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     kit::setAcceleratorsEnabled(0);
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false));
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     EXPECT_EQ(commands.size(), 1u);
 
     kit::end();
     ASSERT_EQ(kit::initialize(), 0);
     kit::setAcceleratorsEnabled(1);
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false)) << "end() forgot the accelerators";
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false))
+        << "end() forgot the accelerators";
 }
 
 TEST_F(KitMessagesTest, NothingIsDeliveredWithoutAWindow) {
@@ -180,7 +208,7 @@ TEST_F(KitMessagesTest, NothingIsDeliveredWithoutAWindow) {
     commands.clear();
     kit::core::deliverMenuCommand(40001);
     kit::core::deliverClose();
-    EXPECT_FALSE(kit::core::deliverKeyPress(0x3B, false, false, false));
+    EXPECT_EQ(KeyPress::ignored, kit::core::deliverKeyPress(kit::KEY_F1, false, false, false));
     EXPECT_TRUE(commands.empty());
     EXPECT_TRUE(closes.empty());
 }
@@ -212,7 +240,7 @@ TEST_F(KitMessagesTest, FlipPresentsTheClientPartOfTheBackBuffer) {
     kit::setScreenMode(4, 3, 32, 60);
     kit::setWindowClientSize(2, 2);
     ASSERT_EQ(kit::initialize(), 0);
-    kit::core::Surface& buffer = kit::core::backBuffer();
+    kit::core::Surface& buffer = kittest::backBuffer()->pixelsToChange();
     buffer.pixels().assign(buffer.pixels().size(), 0xFF000000u);
     buffer.row(0)[0] = 0xFF123456u;
     buffer.row(1)[1] = 0x80ABCDEFu;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kit/backend/Backend.h"
-#include "kit/core/LifeState.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/Surface.h"
 #include "kit/desktop/InstanceLock.h"
 #include "platform/MessageBox.h"
@@ -35,8 +35,8 @@ protected:
     }
     void TearDown() override {
         closeWindow();
-        platform::destroyWindow(core::lifeState().window);
-        core::lifeState() = core::LifeState{};
+        platform::destroyWindow(core::coreState().window);
+        core::coreState() = core::CoreState{};
         std::filesystem::remove_all(_runtime);
     }
 
@@ -47,23 +47,23 @@ TEST_F(DesktopBackendTest, ASecondCopyIsRefusedOnlyWhenMultipleInstancesAreNot) 
     desktop::InstanceLock otherCopy;
     ASSERT_TRUE(otherCopy.acquire("vx-lattice"));
     WindowSettings settings;
-    settings.allowMultipleInstances = false;
+    settings.multipleInstancesAllowed = false;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(openWindow(settings));
     EXPECT_NE(std::string::npos,
               testing::internal::GetCapturedStderr().find("another copy is already running"));
 
-    settings.allowMultipleInstances = true;
+    settings.multipleInstancesAllowed = true;
     EXPECT_TRUE(openWindow(settings));
     closeWindow();
 
     otherCopy.release();
-    settings.allowMultipleInstances = false;
+    settings.multipleInstancesAllowed = false;
     EXPECT_TRUE(openWindow(settings));
 }
 
 TEST_F(DesktopBackendTest, TheKitMayCloseTheWindowFromInsideThePump) {
-    core::lifeState().window = platform::createWindow(closingProc);
+    core::coreState().window = platform::createWindow(closingProc);
     ASSERT_TRUE(openWindow(WindowSettings{}));
     SDL_Event quit{};
     quit.type = SDL_QUIT;

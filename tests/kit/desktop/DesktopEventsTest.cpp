@@ -55,6 +55,15 @@ TEST_F(DesktopEventsTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) 
     EXPECT_TRUE(commands(0).empty() && commands(1).empty());
 }
 
+TEST_F(DesktopEventsTest, AltF4ClosesAlsoWhileAMenuIsOpen) {
+    open();
+    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event altF4 = keyDown(SDL_SCANCODE_F4, KMOD_LALT);
+    frame(&altF);
+    frame(&altF4);
+    EXPECT_EQ(1, closes());
+}
+
 TEST_F(DesktopEventsTest, AQuitSignalEndsTheHoldOfAnInactiveWindow) {
     open();
     // SIGTERM comes while the pump holds the program, the window having lost the focus.
@@ -110,9 +119,6 @@ TEST_F(DesktopEventsTest, WhileAMenuIsOpenKeysSteerItAndEscapeClosesIt) {
 
 // A pushed key event leaves SDL's key state up: it is a key that went down and up again before the read.
 TEST_F(DesktopEventsTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
-    constexpr int PAUSE = 0xC5;
-    constexpr int F1 = 0x3B;
-    constexpr int ESCAPE = 0x01;
     open();
     const auto keysAfter = [this](const SDL_Event* event) {
         frame(event);
@@ -126,18 +132,18 @@ TEST_F(DesktopEventsTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
     const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
 
     auto states = keysAfter(&pause);
-    EXPECT_NE(0, states[PAUSE]) << "tapped between two reads";
+    EXPECT_NE(0, states[KEY_PAUSE]) << "tapped between two reads";
     EXPECT_EQ(1, std::count_if(states.begin(), states.end(), [](std::uint8_t s) { return s != 0; }));
     states.fill(0);
     ASSERT_EQ(0, events().readKeyStates(states.data()));
-    EXPECT_NE(0, states[PAUSE]) << "and in every read until the next pump";
-    EXPECT_EQ(0, keysAfter(nullptr)[PAUSE]) << "the next pump forgets it";
+    EXPECT_NE(0, states[KEY_PAUSE]) << "and in every read until the next pump";
+    EXPECT_EQ(0, keysAfter(nullptr)[KEY_PAUSE]) << "the next pump forgets it";
 
-    EXPECT_NE(0, keysAfter(&f1)[F1]) << "an accelerator's key reads down as well";
+    EXPECT_NE(0, keysAfter(&f1)[KEY_F1]) << "an accelerator's key reads down as well";
     EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
 
     keysAfter(&altF);
-    EXPECT_EQ(0, keysAfter(&escape)[ESCAPE]) << "the key that closed the open menu stays the menu's";
+    EXPECT_EQ(0, keysAfter(&escape)[KEY_ESCAPE]) << "the key that closed the open menu stays the menu's";
 }
 
 TEST_F(DesktopEventsTest, AnyMenuChoiceIsDeliveredAlsoWhenNoFrameIsPresented) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "kit/core/LifeState.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/Surface.h"
 #include "kit/desktop/DesktopSession.h"
 #include "platform/Menu.h"
@@ -73,22 +73,24 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         g_messages.clear();
-        core::LifeState& life = core::lifeState();
-        life.window = platform::createWindow(recordingProc);
-        life.accelerators.add(40001, 0x3B, false, false, false);
-        life.accelerators.add(40002, 0x3B, false, false, true);
-        life.accelerators.add(40003, 0x13, true, false, false);
-        life.accelerators.setEnabled(true);
+        core::CoreState& state = core::coreState();
+        state.window = platform::createWindow(recordingProc);
+        state.accelerators.add(40001, KEY_F1, false, false, false);
+        state.accelerators.add(40002, KEY_F1, false, false, true);
+        state.accelerators.add(40003, KEY_R, true, false, false);
+        state.accelerators.setEnabled(true);
         _menu = platform::createMenu(testMenu());
         _settings.title = L"test";
+        _settings.clientWidth = 512;
+        _settings.clientHeight = 480;
         _settings.menu = _menu;
     }
 
     void TearDown() override {
         _session.reset();
         platform::destroyMenu(_menu);
-        platform::destroyWindow(core::lifeState().window);
-        core::lifeState() = core::LifeState{};
+        platform::destroyWindow(core::coreState().window);
+        core::coreState() = core::CoreState{};
     }
 
     void open() {

@@ -7,17 +7,12 @@
 
 #include "kit/Kit.h"
 #include "kit/core/Events.h"
-#include "kit/core/ImageState.h"
+#include "kit/core/ImageFixtures.h"
 #include "kit/core/PngFile.h"
 #include "platform/MessageBox.h"
 #include "support/TestDirectory.h"
 
 namespace {
-
-constexpr int KEY_W = 0x11;
-constexpr int KEY_A = 0x1E;
-constexpr int KEY_F1 = 0x3B;
-constexpr int LEFT_SHIFT = 0x2A;
 
 class HeadlessTest : public ::testing::Test {
 protected:
@@ -35,10 +30,10 @@ protected:
 };
 
 TEST_F(HeadlessTest, KeysReadAsScriptedFrameByFrame) {
-    kit::headless::keyDown(1, KEY_W);
-    kit::headless::keyUp(3, KEY_W);
-    kit::headless::holdKey(2, 3, KEY_A);
-    kit::headless::pressKey(2, KEY_F1, false, false, true);
+    kit::headless::keyDown(1, kit::KEY_W);
+    kit::headless::keyUp(3, kit::KEY_W);
+    kit::headless::holdKey(2, 3, kit::KEY_A);
+    kit::headless::pressKey(2, kit::KEY_F1, false, false, true);
 
     struct Frame {
         bool w, a, f1, shift;
@@ -53,20 +48,20 @@ TEST_F(HeadlessTest, KeysReadAsScriptedFrameByFrame) {
         ASSERT_EQ(kit::processMessages(), 0);
         const auto states = keys();
         const Frame& expected = frames[n - 1];
-        EXPECT_EQ(states[KEY_W] != 0, expected.w) << "W in frame " << n;
-        EXPECT_EQ(states[KEY_A] != 0, expected.a) << "A in frame " << n;
-        EXPECT_EQ(states[KEY_F1] != 0, expected.f1) << "F1 in frame " << n;
-        EXPECT_EQ(states[LEFT_SHIFT] != 0, expected.shift) << "Shift in frame " << n;
+        EXPECT_EQ(states[kit::KEY_W] != 0, expected.w) << "W in frame " << n;
+        EXPECT_EQ(states[kit::KEY_A] != 0, expected.a) << "A in frame " << n;
+        EXPECT_EQ(states[kit::KEY_F1] != 0, expected.f1) << "F1 in frame " << n;
+        EXPECT_EQ(states[kit::KEY_LEFT_SHIFT] != 0, expected.shift) << "Shift in frame " << n;
     }
 }
 
 // Down and up again within one frame: the read of that frame sees the key down, every read of it.
 TEST_F(HeadlessTest, AKeyOrButtonTappedWithinAFrameReadsDownInThatFrameOnly) {
-    kit::headless::keyDown(2, KEY_W);
-    kit::headless::keyUp(2, KEY_W);
-    kit::headless::keyDown(1, KEY_A);
-    kit::headless::keyDown(2, KEY_A);  // already down: it did not go down again
-    kit::headless::keyUp(2, KEY_A);
+    kit::headless::keyDown(2, kit::KEY_W);
+    kit::headless::keyUp(2, kit::KEY_W);
+    kit::headless::keyDown(1, kit::KEY_A);
+    kit::headless::keyDown(2, kit::KEY_A);  // already down: it did not go down again
+    kit::headless::keyUp(2, kit::KEY_A);
     kit::headless::connectPad(1, true);
     kit::XInputState pressed{};
     pressed.buttons[12] = 1;
@@ -83,8 +78,8 @@ TEST_F(HeadlessTest, AKeyOrButtonTappedWithinAFrameReadsDownInThatFrameOnly) {
         const Frame& expected = frames[n - 1];
         for (int read = 1; read <= 2; ++read) {
             const auto states = keys();
-            EXPECT_EQ(states[KEY_W] != 0, expected.w) << "W in frame " << n << ", read " << read;
-            EXPECT_EQ(states[KEY_A] != 0, expected.a) << "A in frame " << n << ", read " << read;
+            EXPECT_EQ(states[kit::KEY_W] != 0, expected.w) << "W in frame " << n << ", read " << read;
+            EXPECT_EQ(states[kit::KEY_A] != 0, expected.a) << "A in frame " << n << ", read " << read;
             kit::XInputState pad{};
             ASSERT_EQ(kit::readXInputPad(kit::XINPUT_PAD1, &pad), 0);
             EXPECT_EQ(pad.buttons[12] != 0, expected.button)
@@ -95,8 +90,8 @@ TEST_F(HeadlessTest, AKeyOrButtonTappedWithinAFrameReadsDownInThatFrameOnly) {
 }
 
 TEST_F(HeadlessTest, AChangeScriptedForAFrameThatHasBegunHappensAtOnceAndADeliveryWaits) {
-    kit::headless::keyDown(0, KEY_W);
-    EXPECT_NE(keys()[KEY_W], 0) << "frame 0 is before the first frame";
+    kit::headless::keyDown(0, kit::KEY_W);
+    EXPECT_NE(keys()[kit::KEY_W], 0) << "frame 0 is before the first frame";
 
     ASSERT_EQ(kit::processMessages(), 0);
     kit::headless::closeWindow(1);
@@ -207,7 +202,8 @@ TEST_F(HeadlessTest, MessageBoxesAreRecordedAndTheHookActsBeforeTheAnswer) {
 void presentFrames(int count) {
     for (int n = 0; n < count; ++n) {
         ASSERT_EQ(kit::processMessages(), 0);
-        kit::core::backBuffer().row(0)[0] = static_cast<std::uint32_t>(kit::headless::framesRun());
+        kittest::backBuffer()->pixelsToChange().row(0)[0] =
+            static_cast<std::uint32_t>(kit::headless::framesRun());
         ASSERT_EQ(kit::flip(), 0);
     }
 }
@@ -254,7 +250,7 @@ TEST_F(HeadlessTest, APictureLargerThanTheBackBufferIsBlackOutsideIt) {
     kit::setScreenMode(2, 1, 32, 60);
     kit::setWindowClientSize(3, 2);
     ASSERT_EQ(kit::initialize(), 0);
-    kit::core::backBuffer().pixels().assign(2, 0xFFFFFFFFu);
+    kittest::backBuffer()->pixelsToChange().pixels().assign(2, 0xFFFFFFFFu);
     ASSERT_EQ(kit::flip(), 0);
     const std::vector<std::uint32_t> expected = {0xFFFFFF, 0xFFFFFF, 0, 0, 0, 0};
     EXPECT_EQ(kit::headless::lastPicture().pixels, expected);
@@ -267,7 +263,7 @@ TEST_F(HeadlessTest, APictureSavesAsAPngThatReadsBackTheSame) {
     kit::setScreenMode(2, 2, 32, 60);
     kit::setWindowClientSize(2, 2);
     ASSERT_EQ(kit::initialize(), 0);
-    kit::core::backBuffer().pixels() = {0xFF102030u, 0x00405060u, 0xFFFFFFFFu, 0xFF000000u};
+    kittest::backBuffer()->pixelsToChange().pixels() = {0xFF102030u, 0x00405060u, 0xFFFFFFFFu, 0xFF000000u};
     ASSERT_EQ(kit::flip(), 0);
 
     const kit::headless::Picture& last = kit::headless::lastPicture();
@@ -286,7 +282,7 @@ TEST_F(HeadlessTest, APictureSavesAsAPngThatReadsBackTheSame) {
 }
 
 TEST_F(HeadlessTest, ResetForgetsTheScriptAndTheRecords) {
-    kit::headless::keyDown(2, KEY_W);
+    kit::headless::keyDown(2, kit::KEY_W);
     kit::headless::failKeyRead(2);
     presentFrames(1);
     platform::messageBox(nullptr, L"text", L"caption", 0);
@@ -300,7 +296,7 @@ TEST_F(HeadlessTest, ResetForgetsTheScriptAndTheRecords) {
     ASSERT_EQ(kit::initialize(), 0);
     ASSERT_EQ(kit::processMessages(), 0);
     ASSERT_EQ(kit::processMessages(), 0);
-    EXPECT_EQ(keys()[KEY_W], 0);
+    EXPECT_EQ(keys()[kit::KEY_W], 0);
 }
 
 }  // namespace

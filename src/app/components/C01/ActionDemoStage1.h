@@ -8,6 +8,7 @@
 #include "app/components/IComponent.h"
 #include "app/components/IPhase.h"
 #include "app/components/IPhaseContext.h"
+#include "kit/KeyCodes.h"
 
 namespace app::components {
 struct SharedResource;
@@ -17,8 +18,8 @@ namespace app::components::C01 {
 
 class ActionDemoStage1 : public IComponent, public IPhaseContext {
 public:
-    static constexpr std::size_t PAUSE_KEY = 0xC5;    // Pause: toggles the pause
-    static constexpr std::size_t ADVANCE_KEY = 0x2B;  // backslash: one frame while paused
+    static constexpr std::size_t PAUSE_KEY = kit::KEY_PAUSE;        // toggles the pause
+    static constexpr std::size_t ADVANCE_KEY = kit::KEY_BACKSLASH;  // one frame while paused
 
     ActionDemoStage1();
     ~ActionDemoStage1() override;

@@ -5,15 +5,15 @@
 namespace app::raw::bg {
 
 BGLoader::~BGLoader() {
-    SheetCells::release(_image, _cells);
+    releaseSheetCells(_image, _cells);
 }
 
 bool BGLoader::load(int total, int across, int down, int width, int height) {
-    return SheetCells::load(_path, _image, _cells, _cut, CutSpec{total, across, down, width, height});
+    return loadSheetCells(_path, _image, _cells, _cut, CutSpec{total, across, down, width, height});
 }
 
 bool BGLoader::draw(int x, int y, std::uint64_t index, bool trans) {
-    return SheetCells::draw(_cells, x, y, index, trans);
+    return drawSheetCell(_cells, x, y, index, trans);
 }
 
 bool BGLoader::isLoaded() {
@@ -22,7 +22,7 @@ bool BGLoader::isLoaded() {
 
 bool BGLoader::setPalette(int index, std::uint16_t red, std::uint16_t blue, std::uint16_t green,
                           std::uint16_t alpha) {
-    return SheetCells::setPalette(_image, _cells, _cut, index, red, green, blue, alpha);
+    return setSheetPalette(_image, _cells, _cut, index, red, green, blue, alpha);
 }
 
 }  // namespace app::raw::bg

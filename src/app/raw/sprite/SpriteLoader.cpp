@@ -5,20 +5,20 @@
 namespace app::raw::sprite {
 
 SpriteLoader::~SpriteLoader() {
-    SheetCells::release(_image, _cells);
+    releaseSheetCells(_image, _cells);
 }
 
 bool SpriteLoader::load(int total, int across, int down, int width, int height) {
-    return SheetCells::load(_path, _image, _cells, _cut, CutSpec{total, across, down, width, height});
+    return loadSheetCells(_path, _image, _cells, _cut, CutSpec{total, across, down, width, height});
 }
 
 bool SpriteLoader::draw(std::int16_t x, std::int16_t y, std::uint64_t frame, bool trans) {
-    return SheetCells::draw(_cells, x, y, frame, trans);
+    return drawSheetCell(_cells, x, y, frame, trans);
 }
 
 bool SpriteLoader::setPalette(int index, std::uint16_t red, std::uint16_t blue, std::uint16_t green,
                               std::uint16_t alpha) {
-    return SheetCells::setPalette(_image, _cells, _cut, index, red, green, blue, alpha);
+    return setSheetPalette(_image, _cells, _cut, index, red, green, blue, alpha);
 }
 
 }  // namespace app::raw::sprite

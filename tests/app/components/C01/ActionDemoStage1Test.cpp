@@ -18,10 +18,6 @@
 namespace app::components::C01 {
 namespace {
 
-constexpr int PAUSE = 0xC5;
-constexpr int BACKSLASH = 0x2B;
-constexpr int KEY_W = 0x11;
-
 // Counts its steps; removes itself when asked to, and fails when asked to.
 class CountingPhase : public IPhase {
 public:
@@ -83,11 +79,11 @@ struct Frame {
 
 // Pause goes down in frame 2, backslash in frames 5 and 8, both together in frame 10.
 TEST_F(ActionDemoStage1Test, PauseHoldsThePhaseAndBackslashRunsExactlyOneFrame) {
-    kit::headless::holdKey(2, 3, PAUSE);
-    kit::headless::holdKey(5, 6, BACKSLASH);
-    kit::headless::holdKey(8, 8, BACKSLASH);
-    kit::headless::holdKey(10, 11, PAUSE);
-    kit::headless::holdKey(10, 11, BACKSLASH);
+    kit::headless::holdKey(2, 3, kit::KEY_PAUSE);
+    kit::headless::holdKey(5, 6, kit::KEY_BACKSLASH);
+    kit::headless::holdKey(8, 8, kit::KEY_BACKSLASH);
+    kit::headless::holdKey(10, 11, kit::KEY_PAUSE);
+    kit::headless::holdKey(10, 11, kit::KEY_BACKSLASH);
     const std::vector<Frame> frames = {
         {STEP_CONTINUE, 1, false},  // 1
         {STEP_CONTINUE, 2, true},   // 2: Pause goes down; this frame still runs
@@ -114,7 +110,8 @@ TEST_F(ActionDemoStage1Test, PauseHoldsThePhaseAndBackslashRunsExactlyOneFrame) 
 
 // Each key goes down and up again before the stage reads the keys: a quick tap between two frames.
 TEST_F(ActionDemoStage1Test, ATapBetweenTwoFramesTogglesThePauseAndCountsAsOneFrame) {
-    for (const auto& [frame, key] : {std::pair{2, PAUSE}, {5, BACKSLASH}, {7, PAUSE}}) {
+    for (const auto& [frame, key] :
+         {std::pair{2, kit::KEY_PAUSE}, {5, kit::KEY_BACKSLASH}, {7, kit::KEY_PAUSE}}) {
         kit::headless::keyDown(frame, key);
         kit::headless::keyUp(frame, key);
     }
@@ -137,16 +134,17 @@ TEST_F(ActionDemoStage1Test, ATapBetweenTwoFramesTogglesThePauseAndCountsAsOneFr
         EXPECT_EQ(f.stepsSoFar, steps) << "phase steps after frame " << n;
         EXPECT_EQ(f.paused, stage.paused()) << "pause after frame " << n;
         if (n == 2 || n == 3) {
-            EXPECT_EQ(n == 2 ? 1 : 0, keys.heldFrames[PAUSE]) << "held for one frame, frame " << n;
-            EXPECT_EQ(n == 2 ? 0 : 1, keys.releasedFrames[PAUSE]) << "released after it, frame " << n;
+            EXPECT_EQ(n == 2 ? 1 : 0, keys.heldFrames[kit::KEY_PAUSE]) << "held for one frame, frame " << n;
+            EXPECT_EQ(n == 2 ? 0 : 1, keys.releasedFrames[kit::KEY_PAUSE])
+                << "released after it, frame " << n;
         }
         ++n;
     }
 }
 
 TEST_F(ActionDemoStage1Test, KeysGoOnCountingWhilePausedAndAFailedReadFailsTheFrame) {
-    kit::headless::holdKey(1, 1, PAUSE);
-    kit::headless::keyDown(2, KEY_W);
+    kit::headless::holdKey(1, 1, kit::KEY_PAUSE);
+    kit::headless::keyDown(2, kit::KEY_W);
     kit::headless::failKeyRead(5);
     ActionDemoStage1 stage;
     countSteps(stage);
@@ -155,9 +153,9 @@ TEST_F(ActionDemoStage1Test, KeysGoOnCountingWhilePausedAndAFailedReadFailsTheFr
     for (int frame = 2; frame <= 4; ++frame) {
         EXPECT_EQ(STEP_PAUSED, runFrame(stage)) << "frame " << frame;
     }
-    EXPECT_EQ(3, keys.heldFrames[KEY_W]) << "W went down in frame 2 and was counted in 2, 3 and 4";
+    EXPECT_EQ(3, keys.heldFrames[kit::KEY_W]) << "W went down in frame 2 and was counted in 2, 3 and 4";
     EXPECT_EQ(STEP_FAILED, runFrame(stage)) << "a failed key read while paused is a failure";
-    EXPECT_EQ(3, keys.heldFrames[KEY_W]) << "the failed frame counts nothing";
+    EXPECT_EQ(3, keys.heldFrames[kit::KEY_W]) << "the failed frame counts nothing";
     EXPECT_TRUE(stage.paused());
     EXPECT_EQ(1, steps);
 }
@@ -177,7 +175,7 @@ TEST_F(ActionDemoStage1Test, APhaseResultBecomesTheStepResultAndWithoutAPhaseThe
 
 TEST_F(ActionDemoStage1Test, PauseInTheLoadersFrameStillLoadsAndHandsOver) {
     testsupport::TestDirectory dir;
-    kit::headless::holdKey(1, 1, PAUSE);
+    kit::headless::holdKey(1, 1, kit::KEY_PAUSE);
     ActionDemoStage1 stage;
     EXPECT_EQ(STEP_CONTINUE, runFrame(stage));
     EXPECT_NE(nullptr, dynamic_cast<phase::DemoStage1Suite*>(stage.phase())) << "expected the stage phase";

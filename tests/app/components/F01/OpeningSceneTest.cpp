@@ -9,8 +9,8 @@
 #include "app/components/IComponentContext.h"
 #include "app/components/StepResult.h"
 #include "kit/Kit.h"
+#include "kit/core/CoreState.h"
 #include "kit/core/ImageFixtures.h"
-#include "kit/core/ImageStore.h"
 #include "kit/headless/Headless.h"
 #include "support/TestDirectory.h"
 
@@ -99,7 +99,7 @@ TEST(OpeningSceneTest, AMissingGlyphSheetFailsTheFirstFrameWithoutAMessage) {
 TEST(OpeningSceneTest, DeletingTheSceneDuringTheCreditsReleasesBothSheets) {
     kit::headless::reset();
     testsupport::TestDirectory directory;
-    auto& store = kit::core::ImageStore::instance();
+    auto& store = kit::core::coreState().images;
     std::size_t editables = store.editables().size();
     ASSERT_EQ(0, kit::setDrawTarget(kit::makeDrawableImage(256, 240, 0)));
     std::size_t drawables = store.drawables().size();

@@ -11,7 +11,7 @@
 namespace kit::core {
 
 template <typename T>
-class HandleTable {
+class ImageTable {
 public:
     static constexpr int SLOT_BITS = 16;
     static constexpr int GENERATION_BITS = 14;
@@ -19,7 +19,7 @@ public:
     static constexpr std::uint32_t GENERATION_MASK = (1u << GENERATION_BITS) - 1;
     static constexpr int KIND_SHIFT = SLOT_BITS + GENERATION_BITS;
 
-    explicit HandleTable(int kind) : _kind(static_cast<std::uint32_t>(kind & 1)) {}
+    explicit ImageTable(int kind) : _kind(static_cast<std::uint32_t>(kind & 1)) {}
 
     // A handle for the item, or -1 when every slot is taken.
     int add(std::unique_ptr<T> item) {

@@ -1,4 +1,4 @@
-#include "kit/desktop/KeyCodes.h"
+#include "kit/desktop/ScancodeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -6,25 +6,49 @@
 
 #include <map>
 
+#include "kit/KeyCodes.h"
+
 namespace kit::desktop {
 namespace {
 
-TEST(KeyCodesTest, KeysTheGameAndTheHostUseHaveTheirSetOneCodes) {
+TEST(ScancodeTableTest, KeysTheGameAndTheHostUseHaveTheirKitCodes) {
     const struct {
         SDL_Scancode scancode;
         int code;
     } cases[] = {
-        {SDL_SCANCODE_F1, 0x3B},        {SDL_SCANCODE_R, 0x13},      {SDL_SCANCODE_PAUSE, 0xC5},
-        {SDL_SCANCODE_BACKSLASH, 0x2B}, {SDL_SCANCODE_UP, 0xC8},     {SDL_SCANCODE_DOWN, 0xD0},
-        {SDL_SCANCODE_LEFT, 0xCB},      {SDL_SCANCODE_RIGHT, 0xCD},  {SDL_SCANCODE_W, 0x11},
-        {SDL_SCANCODE_S, 0x1F},         {SDL_SCANCODE_A, 0x1E},      {SDL_SCANCODE_D, 0x20},
-        {SDL_SCANCODE_RETURN, 0x1C},    {SDL_SCANCODE_SPACE, 0x39},  {SDL_SCANCODE_F, 0x21},
-        {SDL_SCANCODE_H, 0x23},         {SDL_SCANCODE_1, 0x02},      {SDL_SCANCODE_0, 0x0B},
-        {SDL_SCANCODE_5, 0x06},         {SDL_SCANCODE_7, 0x08},      {SDL_SCANCODE_M, 0x32},
-        {SDL_SCANCODE_N, 0x31},         {SDL_SCANCODE_L, 0x26},      {SDL_SCANCODE_K, 0x25},
-        {SDL_SCANCODE_F4, 0x3E},        {SDL_SCANCODE_F12, 0x58},    {SDL_SCANCODE_KP_ENTER, 0x9C},
-        {SDL_SCANCODE_RCTRL, 0x9D},     {SDL_SCANCODE_RALT, 0xB8},   {SDL_SCANCODE_KP_DIVIDE, 0xB5},
-        {SDL_SCANCODE_HOME, 0xC7},      {SDL_SCANCODE_DELETE, 0xD3}, {SDL_SCANCODE_LSHIFT, 0x2A},
+        {SDL_SCANCODE_F1, KEY_F1},
+        {SDL_SCANCODE_R, KEY_R},
+        {SDL_SCANCODE_PAUSE, KEY_PAUSE},
+        {SDL_SCANCODE_BACKSLASH, KEY_BACKSLASH},
+        {SDL_SCANCODE_UP, KEY_UP},
+        {SDL_SCANCODE_DOWN, KEY_DOWN},
+        {SDL_SCANCODE_LEFT, KEY_LEFT},
+        {SDL_SCANCODE_RIGHT, KEY_RIGHT},
+        {SDL_SCANCODE_W, KEY_W},
+        {SDL_SCANCODE_S, KEY_S},
+        {SDL_SCANCODE_A, KEY_A},
+        {SDL_SCANCODE_D, KEY_D},
+        {SDL_SCANCODE_RETURN, KEY_RETURN},
+        {SDL_SCANCODE_SPACE, KEY_SPACE},
+        {SDL_SCANCODE_F, KEY_F},
+        {SDL_SCANCODE_H, KEY_H},
+        {SDL_SCANCODE_1, KEY_1},
+        {SDL_SCANCODE_0, KEY_0},
+        {SDL_SCANCODE_5, KEY_5},
+        {SDL_SCANCODE_7, KEY_7},
+        {SDL_SCANCODE_M, KEY_M},
+        {SDL_SCANCODE_N, KEY_N},
+        {SDL_SCANCODE_L, KEY_L},
+        {SDL_SCANCODE_K, KEY_K},
+        {SDL_SCANCODE_F4, KEY_F4},
+        {SDL_SCANCODE_F12, KEY_F12},
+        {SDL_SCANCODE_KP_ENTER, KEY_KEYPAD_ENTER},
+        {SDL_SCANCODE_RCTRL, KEY_RIGHT_CTRL},
+        {SDL_SCANCODE_RALT, KEY_RIGHT_ALT},
+        {SDL_SCANCODE_KP_DIVIDE, KEY_KEYPAD_DIVIDE},
+        {SDL_SCANCODE_HOME, KEY_HOME},
+        {SDL_SCANCODE_DELETE, KEY_DELETE},
+        {SDL_SCANCODE_LSHIFT, KEY_LEFT_SHIFT},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.code, kitKeyCode(c.scancode)) << "for " << SDL_GetScancodeName(c.scancode);
@@ -32,7 +56,7 @@ TEST(KeyCodesTest, KeysTheGameAndTheHostUseHaveTheirSetOneCodes) {
 }
 
 // Every key of a full-size keyboard has a code, and no two keys share one.
-TEST(KeyCodesTest, EveryKeyOfAStandardKeyboardHasItsOwnCode) {
+TEST(ScancodeTableTest, EveryKeyOfAStandardKeyboardHasItsOwnCode) {
     std::map<int, SDL_Scancode> seen;
     for (int scancode = SDL_SCANCODE_A; scancode <= SDL_SCANCODE_KP_PERIOD; ++scancode) {
         if (scancode == SDL_SCANCODE_NONUSHASH) {
@@ -53,7 +77,7 @@ TEST(KeyCodesTest, EveryKeyOfAStandardKeyboardHasItsOwnCode) {
     }
 }
 
-TEST(KeyCodesTest, UnknownAndOutOfRangeScancodesHaveNoCode) {
+TEST(ScancodeTableTest, UnknownAndOutOfRangeScancodesHaveNoCode) {
     EXPECT_EQ(0, kitKeyCode(SDL_SCANCODE_UNKNOWN));
     EXPECT_EQ(0, kitKeyCode(SDL_SCANCODE_F24));
     EXPECT_EQ(0, kitKeyCode(static_cast<SDL_Scancode>(-1)));

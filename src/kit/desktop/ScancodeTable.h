@@ -1,6 +1,6 @@
 #pragma once
-// The kit numbers keys by PC set-1 scan codes, 0xE0-prefixed keys at code | 0x80; SDL numbers them by
-// USB usage. This is the one table between the two.
+// The kit numbers keys by PC set-1 scan codes (kit/KeyCodes.h); SDL numbers them by USB usage. This is
+// the one table between the two.
 #include <SDL_scancode.h>
 
 namespace kit::desktop {

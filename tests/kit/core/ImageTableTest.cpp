@@ -1,16 +1,16 @@
-// The kit's handle tables: a handle names its own item and nothing else, ever.
+// The kit's image tables: a handle names its own item and nothing else, ever.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 
-#include "kit/core/HandleTable.h"
+#include "kit/core/ImageTable.h"
 
 namespace {
 
-using Table = kit::core::HandleTable<int>;
+using Table = kit::core::ImageTable<int>;
 
-TEST(HandleTableTest, HandlesArePositiveAndNameOnlyTheirOwnItemInTheirOwnTable) {
+TEST(ImageTableTest, HandlesArePositiveAndNameOnlyTheirOwnItemInTheirOwnTable) {
     Table first(0);
     Table second(1);
     int a = first.add(std::make_unique<int>(1));
@@ -29,7 +29,7 @@ TEST(HandleTableTest, HandlesArePositiveAndNameOnlyTheirOwnItemInTheirOwnTable) 
     EXPECT_EQ(1u, first.size());
 }
 
-TEST(HandleTableTest, ADeletedHandleNeverComesBack) {
+TEST(ImageTableTest, ADeletedHandleNeverComesBack) {
     Table table(0);
     int kept = table.add(std::make_unique<int>(0));
     std::set<int> given{kept};
@@ -50,7 +50,7 @@ TEST(HandleTableTest, ADeletedHandleNeverComesBack) {
     EXPECT_NE(kept, table.add(std::make_unique<int>(1))) << "clearing does not make old handles valid again";
 }
 
-TEST(HandleTableTest, AFullTableRefusesMore) {
+TEST(ImageTableTest, AFullTableRefusesMore) {
     Table table(0);
     for (std::size_t i = 0; i < Table::capacity(); ++i) {
         ASSERT_GT(table.add(std::make_unique<int>(0)), 0);
