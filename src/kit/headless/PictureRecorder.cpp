@@ -48,6 +48,11 @@ void PictureRecorder::record(const core::Surface& backBuffer, int width, int hei
     }
 }
 
+void PictureRecorder::forget() {
+    std::vector<Picture>().swap(_pictures);
+    _recent.clear();
+}
+
 std::optional<Picture> PictureRecorder::ofFrame(int frame) const {
     const auto found = std::find_if(_pictures.rbegin(), _pictures.rend(),
                                     [frame](const Picture& picture) { return picture.frame == frame; });
