@@ -30,6 +30,7 @@ public:
 private:
     bool asked(int frame) const { return _askedFrames && _askedFrames->count(frame) != 0; }
     void forgetPixels(std::size_t index);
+    std::vector<std::uint32_t> takeUnkeptPixels();
 
     std::vector<Picture> _pictures;
     std::optional<std::set<int>> _askedFrames;
