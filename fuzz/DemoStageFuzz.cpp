@@ -45,6 +45,7 @@ constexpr unsigned OVERLAY_COMMANDS[] = {
     terminal::MENU_VALUES_BOTTOM, terminal::MENU_VALUES_TOP,    terminal::MENU_COORDS_CENTER,
     terminal::MENU_COORDS_STATIC, terminal::MENU_SPEED};
 
+fs::path workingFolder;
 fs::path mapFile;
 std::string shippedMap;
 
@@ -141,13 +142,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (mkdtemp(pattern.data()) == nullptr) {
         fail("cannot make a working folder");
     }
-    const fs::path folder = pattern;
+    workingFolder = pattern;
+    std::atexit([] { fs::remove_all(workingFolder); });
     const fs::path assets = fs::path(VX_SOURCE_DIR) / "assets";
-    fs::create_directories(folder / "assets" / "Mapdata");
-    fs::create_directory_symlink(assets / "BG", folder / "assets" / "BG");
-    fs::create_directory_symlink(assets / "Sprite", folder / "assets" / "Sprite");
-    fs::current_path(folder);
-    mapFile = folder / "assets" / "Mapdata" / "multiway_test.bin";
+    fs::create_directories(workingFolder / "assets" / "Mapdata");
+    fs::create_directory_symlink(assets / "BG", workingFolder / "assets" / "BG");
+    fs::create_directory_symlink(assets / "Sprite", workingFolder / "assets" / "Sprite");
+    fs::current_path(workingFolder);
+    mapFile = workingFolder / "assets" / "Mapdata" / "multiway_test.bin";
     shippedMap = readFile(assets / "Mapdata" / "multiway_test.bin");
     return 0;
 }

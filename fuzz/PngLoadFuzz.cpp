@@ -8,12 +8,12 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -209,6 +209,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         fail("cannot make a folder for the image file");
     }
     folder = pattern;
+    std::atexit([] { std::filesystem::remove_all(folder); });
     return 0;
 }
 
