@@ -1,13 +1,14 @@
 // Feeds arbitrary map files to the whole program: it starts the demo stage on the headless kit and plays
 // a few dozen frames with keys and menu commands chosen by the input (the hero's buttons, Pause and frame
-// advance, Reset, the developer overlays). The input's last bytes choose the play; the rest is the map
-// file. Whatever the map holds, the run must end as scripted, every error it meets must be trapped (a
-// message box and the same text in the system log, nothing else in the log), and the shipped map must
-// play without any error, the stage still running at the end.
+// advance, Reset, the developer overlays). The input's last bytes choose the play, and sometimes where
+// the map ends; the rest is the map file. Whatever the map holds, the run must end as scripted, every error
+// it meets must be trapped (a message box and the same text in the system log, nothing else in the log), and
+// the shipped map must play without any error, the stage still running at the end.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "app/algorithm/atomic/binary/AddressScraper.h"
+#include "app/raw/bg/ScreenRecord.h"
 #include "kit/headless/Headless.h"
 #include "platform/Path.h"
 #include "terminal/AppEngine.h"
@@ -29,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace headless = kit::headless;
+using app::raw::bg::ScreenRecord;
 
 constexpr std::size_t PLAY_BYTES = 32;  // the input's tail that chooses the play
 constexpr int STAGE_FRAMES = 36;        // the stage loads in frame 1 and runs from frame 2
@@ -80,6 +83,18 @@ void forgetTheLastRun() {
     app::algorithm::atomic::binary::AddressScraper::_addressIndex.clear();
     headless::reset();
     fs::remove(platform::nativePath(terminal::systemLogFileName()));
+}
+
+// The input's map; now and then it ends inside the header of one of its records, where the readers'
+// bounds are closest.
+std::string mapOf(const std::uint8_t* input, std::size_t size, FuzzedDataProvider& play) {
+    std::string map(reinterpret_cast<const char*>(input), size);
+    if (play.ConsumeIntegralInRange(0, 3) == 0) {
+        const std::size_t record = play.ConsumeIntegralInRange<std::size_t>(0, size / ScreenRecord::SIZE);
+        const std::size_t field = play.ConsumeIntegralInRange<std::size_t>(0, ScreenRecord::tiles);
+        map.resize(std::min(size, record * ScreenRecord::SIZE + field));
+    }
+    return map;
 }
 
 // The start of the stage in frame 1 at the smallest scale, then the input's keys and commands.
@@ -156,10 +171,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
     const std::size_t mapSize = size > PLAY_BYTES ? size - PLAY_BYTES : 0;
-    const std::string map(reinterpret_cast<const char*>(input), mapSize);
+    FuzzedDataProvider play(input + mapSize, size - mapSize);
+    const std::string map = mapOf(input, mapSize, play);
     forgetTheLastRun();
     std::ofstream(mapFile, std::ios::binary | std::ios::trunc) << map;
-    FuzzedDataProvider play(input + mapSize, size - mapSize);
     scriptThePlay(play);
 
     Outcome outcome;
