@@ -38,12 +38,16 @@ void storeLine(const std::wstring& line, EnvTable& table) {
 }  // namespace
 
 EnvTable loadEnvFile() {
-    EnvTable table;
     std::ifstream file(FILE_NAME, std::ios::binary);
+    return readEnvLines(file);
+}
+
+EnvTable readEnvLines(std::istream& in) {
+    EnvTable table;
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(in, line)) {
         // A text-mode read takes CR LF as one line end; a lone CR stays a character.
-        if (!file.eof() && !line.empty() && line.back() == '\r') {
+        if (!in.eof() && !line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         storeLine(widenBytes(line), table);

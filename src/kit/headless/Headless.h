@@ -85,5 +85,9 @@ const Picture& lastPicture();  // always kept with its pixels; an empty picture 
 const std::vector<MessageBoxRecord>& messageBoxes();
 WindowRecord window();
 int windowOpenCount();  // how many times a window was opened since reset (a refused open does not count)
+// For a long run: forgets the message boxes and pictures recorded so far and frees their memory, so that
+// presentCount() counts from 0 and lastPicture() is empty until the next present. The frame count, the
+// script, the devices, the window, the hooks and the frames asked for with keepPictures stay.
+void forgetRecords();
 
 }  // namespace kit::headless

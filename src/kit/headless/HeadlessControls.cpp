@@ -121,4 +121,10 @@ int windowOpenCount() {
     return headlessState().windowOpenCount;
 }
 
+void forgetRecords() {
+    HeadlessState& state = headlessState();
+    state.pictures.forget();
+    std::vector<MessageBoxRecord>().swap(state.messageBoxes);
+}
+
 }  // namespace kit::headless

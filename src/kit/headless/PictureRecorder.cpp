@@ -1,6 +1,7 @@
 #include "kit/headless/PictureRecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kit::headless {
 
@@ -25,6 +26,7 @@ void PictureRecorder::record(const core::Surface& backBuffer, int width, int hei
     picture.frame = frame;
     picture.width = std::max(width, 0);
     picture.height = std::max(height, 0);
+    picture.pixels = takeUnkeptPixels();
     picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
     const int rows = std::min(picture.height, backBuffer.height());
     const int columns = std::min(picture.width, backBuffer.width());
@@ -33,19 +35,35 @@ void PictureRecorder::record(const core::Surface& backBuffer, int width, int hei
         std::uint32_t* target = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
         std::transform(source, source + columns, target, [](std::uint32_t p) { return p & COLOUR_BITS; });
     }
-
-    // The picture that was last until now keeps its pixels only by the rule of its frame.
-    if (_askedFrames && !_pictures.empty() && !asked(_pictures.back().frame)) {
-        forgetPixels(_pictures.size() - 1);
-    }
     _pictures.push_back(std::move(picture));
     if (!_askedFrames) {
         _recent.push_back(_pictures.size() - 1);
-        if (_recent.size() > RECENT_KEPT) {
-            forgetPixels(_recent.front());
-            _recent.pop_front();
-        }
     }
+}
+
+// A new picture ends the keeping of one earlier picture's pixels: the last one's when its frame was not
+// asked for, or the oldest recent one's when no frames were. The new picture reuses their memory, so
+// that a long run does not allocate a picture per present.
+std::vector<std::uint32_t> PictureRecorder::takeUnkeptPixels() {
+    std::size_t index = 0;
+    if (_askedFrames) {
+        if (_pictures.empty() || asked(_pictures.back().frame)) {
+            return {};
+        }
+        index = _pictures.size() - 1;
+    } else {
+        if (_recent.size() < RECENT_KEPT) {
+            return {};
+        }
+        index = _recent.front();
+        _recent.pop_front();
+    }
+    return std::exchange(_pictures[index].pixels, {});
+}
+
+void PictureRecorder::forget() {
+    std::vector<Picture>().swap(_pictures);
+    _recent.clear();
 }
 
 std::optional<Picture> PictureRecorder::ofFrame(int frame) const {

@@ -20,6 +20,8 @@ public:
     void keep(const std::vector<int>& frames);
     // The top-left width x height part of the back buffer; outside it the picture is black.
     void record(const core::Surface& backBuffer, int width, int height, int frame);
+    // Forgets every picture and frees its memory; the frames asked for stay asked for.
+    void forget();
 
     const std::vector<Picture>& pictures() const { return _pictures; }
     std::optional<Picture> ofFrame(int frame) const;  // the last one presented in that frame
@@ -28,6 +30,7 @@ public:
 private:
     bool asked(int frame) const { return _askedFrames && _askedFrames->count(frame) != 0; }
     void forgetPixels(std::size_t index);
+    std::vector<std::uint32_t> takeUnkeptPixels();
 
     std::vector<Picture> _pictures;
     std::optional<std::set<int>> _askedFrames;

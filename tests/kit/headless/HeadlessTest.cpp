@@ -281,6 +281,35 @@ TEST_F(HeadlessTest, APictureSavesAsAPngThatReadsBackTheSame) {
     EXPECT_FALSE(kit::headless::lastPicture().savePng("no-such-folder/frame.png"));
 }
 
+// A long run drops what it has read of the records; the run itself goes on as scripted.
+TEST_F(HeadlessTest, ForgettingTheRecordsFreesThemAndKeepsTheScriptAndTheFrames) {
+    kit::headless::keyDown(5, kit::KEY_W);
+    kit::headless::keepPictures({4});
+    int hookCalls = 0;
+    kit::headless::onMessageBox([&hookCalls](const kit::headless::MessageBoxRecord&) { ++hookCalls; });
+    presentFrames(3);
+    platform::messageBox(nullptr, L"seen", L"error information", platform::MB_OK);
+
+    kit::headless::forgetRecords();
+    EXPECT_EQ(kit::headless::presentCount(), 0);
+    EXPECT_EQ(kit::headless::pictures().capacity(), 0u) << "the pictures' memory is freed";
+    EXPECT_EQ(kit::headless::messageBoxes().capacity(), 0u) << "the boxes' memory is freed";
+    EXPECT_EQ(kit::headless::lastPicture().frame, 0);
+    EXPECT_TRUE(kit::headless::lastPicture().pixels.empty());
+    EXPECT_FALSE(kit::headless::pictureOfFrame(3));
+    EXPECT_EQ(kit::headless::framesRun(), 3);
+
+    presentFrames(2);
+    EXPECT_NE(keys()[kit::KEY_W], 0) << "the script goes on";
+    EXPECT_EQ(kit::headless::presentCount(), 2);
+    EXPECT_EQ(kit::headless::pictureOfFrame(4)->at(0, 0), 4u) << "frame 4 is still asked for";
+    EXPECT_EQ(kit::headless::lastPicture().at(0, 0), 5u);
+    platform::messageBox(nullptr, L"next", L"error information", platform::MB_OK);
+    EXPECT_EQ(hookCalls, 2) << "the hook stays";
+    ASSERT_EQ(kit::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(kit::headless::messageBoxes()[0].frame, 5);
+}
+
 TEST_F(HeadlessTest, ResetForgetsTheScriptAndTheRecords) {
     kit::headless::keyDown(2, kit::KEY_W);
     kit::headless::failKeyRead(2);
