@@ -5,7 +5,7 @@
 
 #include "app/raw/bg/MapBuilder.h"
 #include "app/raw/bg/ScreenRecord.h"
-#include "kit/core/PngFile.h"
+#include "kit/png/PngFile.h"
 
 namespace testsupport {
 
@@ -31,11 +31,11 @@ std::vector<char> mapBytes(const std::vector<RecordSpec>& records) {
 std::shared_ptr<app::raw::ObjectDealer> dealerWithMap(const std::vector<char>& bytes) {
     std::ofstream("tiny.bin", std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    kit::core::PngImage cell;
+    kit::png::PngImage cell;
     cell.width = 16;
     cell.height = 16;
     cell.argb.assign(16 * 16, 0xFF336699u);
-    if (!kit::core::writePng("tiny-tiles.png", cell)) {
+    if (!kit::png::writePng("tiny-tiles.png", cell)) {
         throw std::runtime_error("cannot write the tile sheet of a tiny map");
     }
     auto dealer = std::make_shared<app::raw::ObjectDealer>();

@@ -11,7 +11,7 @@ class SheetBuilder {
 public:
     explicit SheetBuilder(const SourceText& source) : _source(source) {}
 
-    kit::core::PngImage build() {
+    kit::png::PngImage build() {
         const auto& lines = _source.lines();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             auto words = wordsOf(lines[i].text);
@@ -180,7 +180,7 @@ private:
     }
 
     const SourceText& _source;
-    kit::core::PngImage _image;
+    kit::png::PngImage _image;
     std::map<char, std::uint8_t> _entries;
     int _cellWidth = 0;
     int _cellHeight = 0;
@@ -188,7 +188,7 @@ private:
 
 }  // namespace
 
-kit::core::PngImage PixelSheet::build(const SourceText& source) {
+kit::png::PngImage PixelSheet::build(const SourceText& source) {
     return SheetBuilder(source).build();
 }
 

@@ -14,13 +14,13 @@
 #include <map>
 
 #include "SourceText.h"
-#include "kit/core/PngFile.h"
+#include "kit/png/PngFile.h"
 
 namespace assetgen {
 
 class PixelSheet {
 public:
-    static kit::core::PngImage build(const SourceText& source);
+    static kit::png::PngImage build(const SourceText& source);
 };
 
 }  // namespace assetgen

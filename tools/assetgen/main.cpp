@@ -7,7 +7,7 @@
 #include "MapSource.h"
 #include "PixelSheet.h"
 #include "SourceText.h"
-#include "kit/core/PngFile.h"
+#include "kit/png/PngFile.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             auto image =
                 assetgen::PixelSheet::build(assetgen::SourceText::read((sources / sheet.source).string()));
             std::filesystem::create_directories((assets / sheet.asset).parent_path());
-            if (!kit::core::writePng((assets / sheet.asset).string(), image)) {
+            if (!kit::png::writePng((assets / sheet.asset).string(), image)) {
                 throw assetgen::SourceError((assets / sheet.asset).string() + ": cannot be written");
             }
         }

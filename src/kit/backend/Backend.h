@@ -37,6 +37,8 @@ int readKeyStates(std::uint8_t states[256]);  // 0 or -1
 int padCount();
 int readPad(XInputState* state);  // the first pad; 0 or -1
 
+// The platform's message box (platform/MessageBox.h), installed as its hook by the kit core at the
+// program's start; text and caption are never null.
 int showMessageBox(platform::WindowHandle owner, const wchar_t* text, const wchar_t* caption, unsigned style);
 
 }  // namespace kit::backend

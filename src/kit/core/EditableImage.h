@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "kit/core/PngFile.h"
 #include "kit/core/Surface.h"
+#include "kit/png/PngFile.h"
 
 namespace kit::core {
 
@@ -15,7 +15,7 @@ public:
     // The colour of an index that the palette does not reach, and of the entries a longer palette adds.
     static constexpr std::uint32_t MISSING_ENTRY = 0xFF000000u;
 
-    explicit EditableImage(PngImage decoded) : _image(std::move(decoded)) {}
+    explicit EditableImage(png::PngImage decoded) : _image(std::move(decoded)) {}
 
     int width() const { return _image.width; }
     int height() const { return _image.height; }
@@ -34,7 +34,7 @@ public:
 private:
     std::array<std::uint32_t, PALETTE_SIZE> paletteColours() const;
 
-    PngImage _image;
+    png::PngImage _image;
 };
 
 }  // namespace kit::core

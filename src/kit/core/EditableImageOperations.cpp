@@ -41,7 +41,7 @@ int loadEditableImage(const wchar_t* path) {
     if (path == nullptr) {
         return -1;
     }
-    std::optional<core::PngImage> decoded = core::readPng(platform::nativePath(path));
+    std::optional<png::PngImage> decoded = png::readPng(platform::nativePath(path));
     if (!decoded) {
         return -1;
     }

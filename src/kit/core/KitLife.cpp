@@ -1,11 +1,17 @@
-// The kit's life: initialize, end, the main window and its message processing, and presenting.
+// The kit's life: initialize, end, the main window and its message processing, and presenting; and the
+// platform's message boxes, which the backend shows.
 #include "kit/Kit.h"
 #include "kit/backend/Backend.h"
 #include "kit/core/CoreState.h"
+#include "platform/MessageBox.h"
 
 namespace kit {
 
 namespace {
+
+// From the program's start on, not at initialize(): a debug start shows its box before it.
+[[maybe_unused]] const bool messageBoxesInstalled =
+    (platform::setMessageBoxHook(backend::showMessageBox), true);
 
 // The main window's own procedure: the close button ends the window; everything else is left alone.
 platform::LResult baseWindowProc(platform::WindowHandle window, unsigned message, platform::WParam,

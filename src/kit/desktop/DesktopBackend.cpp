@@ -111,7 +111,7 @@ int showMessageBox(platform::WindowHandle owner, const wchar_t* text, const wcha
     desktop::endIfDisplayLost();
     SDL_Window* parent =
         owner != nullptr && state().session ? state().session->window().sdlWindow() : nullptr;
-    return desktop::showMessageBox(parent, text, caption, style);
+    return desktop::showSdlMessageBox(parent, text, caption, style);
 }
 
 }  // namespace kit::backend

@@ -48,7 +48,7 @@ void show(void* data) {
 
 }  // namespace
 
-int showMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style) {
+int showSdlMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style) {
     const std::string utf8Text = platform::wideToUtf8(text != nullptr ? text : L"");
     const std::string utf8Caption = platform::wideToUtf8(caption != nullptr ? caption : L"");
     Box box{flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent, -1};

@@ -7,6 +7,6 @@
 
 namespace kit::desktop {
 
-int showMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style);
+int showSdlMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style);
 
 }  // namespace kit::desktop

@@ -108,8 +108,7 @@ int readPad(XInputState* pad) {
 
 int showMessageBox(platform::WindowHandle, const wchar_t* text, const wchar_t* caption, unsigned style) {
     headless::HeadlessState& s = state();
-    const headless::MessageBoxRecord record{text == nullptr ? L"" : text, caption == nullptr ? L"" : caption,
-                                            style, s.frame};
+    const headless::MessageBoxRecord record{text, caption, style, s.frame};
     s.messageBoxes.push_back(record);
     // A copy: the hook may show a box of its own, or set another hook.
     const std::function<void(const headless::MessageBoxRecord&)> hook = s.messageBoxHook;

@@ -1,8 +1,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "kit/core/PngFile.h"
 #include "kit/headless/Headless.h"
+#include "kit/png/PngFile.h"
 
 namespace kit::headless {
 
@@ -25,14 +25,14 @@ bool Picture::savePng(const std::string& path) const {
     if (pixels.empty()) {
         return false;
     }
-    core::PngImage image;
+    png::PngImage image;
     image.width = width;
     image.height = height;
     image.argb.reserve(pixels.size());
     for (std::uint32_t pixel : pixels) {
         image.argb.push_back(pixel | OPAQUE);
     }
-    return core::writePng(path, image);
+    return png::writePng(path, image);
 }
 
 }  // namespace kit::headless

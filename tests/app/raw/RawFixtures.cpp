@@ -4,7 +4,7 @@
 
 #include "kit/Kit.h"
 #include "kit/core/CoreState.h"
-#include "kit/core/PngFile.h"
+#include "kit/png/PngFile.h"
 
 namespace rawtest {
 
@@ -17,7 +17,7 @@ const std::vector<std::array<std::uint8_t, 4>>& palette() {
 void writeSheet(const testsupport::TestDirectory& directory, const std::string& name,
                 const kittest::Picture& indices) {
     ASSERT_TRUE(
-        kit::core::writePng((directory.path() / name).string(), kittest::indexedPng(indices, palette())));
+        kit::png::writePng((directory.path() / name).string(), kittest::indexedPng(indices, palette())));
 }
 
 void writeSolidTiles(const testsupport::TestDirectory& directory, const std::string& name, int cells) {

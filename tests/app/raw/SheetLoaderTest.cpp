@@ -9,8 +9,8 @@
 #include "app/raw/bg/TileCraft.h"
 #include "app/raw/sprite/ClayDiecast.h"
 #include "kit/Kit.h"
-#include "kit/core/PngFile.h"
 #include "kit/headless/Headless.h"
+#include "kit/png/PngFile.h"
 
 namespace {
 
@@ -142,11 +142,11 @@ TEST_F(SheetLoaderTest, ARefusedPaletteEntryLeavesTheCellsAsTheyWere) {
 
 // A sheet without a palette: a recolouring succeeds and the cells show as before.
 TEST_F(SheetLoaderTest, RecolouringASheetWithoutAPaletteChangesNothingToBeSeen) {
-    kit::core::PngImage colour;
+    kit::png::PngImage colour;
     colour.width = 2;
     colour.height = 1;
     colour.argb = {0xFF102030u, 0xFF405060u};
-    ASSERT_TRUE(kit::core::writePng((directory.path() / "colour.png").string(), colour));
+    ASSERT_TRUE(kit::png::writePng((directory.path() / "colour.png").string(), colour));
     for (const auto& kind : KINDS) {
         Sheet sheet = kind(L"colour.png");
         ASSERT_TRUE(sheet.load(2, 2, 1, 1, 1));

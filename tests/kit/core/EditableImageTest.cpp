@@ -22,8 +22,8 @@ const std::vector<std::array<std::uint8_t, 4>> sheetPalette = {
     {0, 0, 0, 0}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
 
 int loadSheet(const testsupport::TestDirectory& directory) {
-    EXPECT_TRUE(kit::core::writePng((directory.path() / "sheet.png").string(),
-                                    kittest::indexedPng(sheetIndices, sheetPalette)));
+    EXPECT_TRUE(kit::png::writePng((directory.path() / "sheet.png").string(),
+                                   kittest::indexedPng(sheetIndices, sheetPalette)));
     return kit::loadEditableImage(L"sheet.png");
 }
 
@@ -91,8 +91,8 @@ TEST(EditableImageTest, CellsPastAcrossTimesDownAreCutFromTheRowsBelow) {
     testsupport::TestDirectory directory(false);
     Picture tall(16, std::string(128, '1'));
     std::fill(tall.begin() + 8, tall.end(), std::string(128, '2'));
-    ASSERT_TRUE(kit::core::writePng((directory.path() / "tall.png").string(),
-                                    kittest::indexedPng(tall, sheetPalette)));
+    ASSERT_TRUE(kit::png::writePng((directory.path() / "tall.png").string(),
+                                   kittest::indexedPng(tall, sheetPalette)));
     const int image = kit::loadEditableImage(L"tall.png");
     ASSERT_GE(image, 0);
     int cells[17] = {};
@@ -140,11 +140,11 @@ TEST(EditableImageTest, PaletteEntriesOutsideTheRangeAreRefused) {
     int whole = kit::makeImageFromEditable(sheet);
     EXPECT_EQ((Picture{"_bgb", "bgb_", "gb_b", "b_bg"}), kittest::pictureOf(whole, legend));
 
-    kit::core::PngImage colour;
+    kit::png::PngImage colour;
     colour.width = 1;
     colour.height = 1;
     colour.argb = {0xFF102030};
-    ASSERT_TRUE(kit::core::writePng((directory.path() / "colour.png").string(), colour));
+    ASSERT_TRUE(kit::png::writePng((directory.path() / "colour.png").string(), colour));
     int rgba = kit::loadEditableImage(L"colour.png");
     ASSERT_GE(rgba, 0);
     // An image without a palette takes any entry and shows no change; an entry outside 0-255 is still
@@ -162,8 +162,8 @@ TEST(EditableImageTest, PaletteEntriesOutsideTheRangeAreRefused) {
 TEST(EditableImageTest, LoadsFromAWidePathWithBackslashes) {
     testsupport::TestDirectory directory(false);
     std::filesystem::create_directories(directory.path() / "assets" / "ゲーム");
-    ASSERT_TRUE(kit::core::writePng((directory.path() / "assets" / "ゲーム" / "sheet.png").string(),
-                                    kittest::indexedPng(sheetIndices, sheetPalette)));
+    ASSERT_TRUE(kit::png::writePng((directory.path() / "assets" / "ゲーム" / "sheet.png").string(),
+                                   kittest::indexedPng(sheetIndices, sheetPalette)));
     int sheet = kit::loadEditableImage(L"assets\\ゲーム\\sheet.png");
     ASSERT_GE(sheet, 0);
     int whole = kit::makeImageFromEditable(sheet);

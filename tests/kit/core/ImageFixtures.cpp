@@ -66,8 +66,8 @@ DrawableImage* backBuffer() {
     return store().backBuffer();
 }
 
-kit::core::PngImage indexedPng(const Picture& indices, std::vector<std::array<std::uint8_t, 4>> palette) {
-    kit::core::PngImage image;
+kit::png::PngImage indexedPng(const Picture& indices, std::vector<std::array<std::uint8_t, 4>> palette) {
+    kit::png::PngImage image;
     image.width = static_cast<int>(indices[0].size());
     image.height = static_cast<int>(indices.size());
     image.indexed = true;

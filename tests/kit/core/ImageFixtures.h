@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "kit/core/DrawableImage.h"
-#include "kit/core/PngFile.h"
 #include "kit/core/Surface.h"
+#include "kit/png/PngFile.h"
 
 namespace kittest {
 
@@ -26,6 +26,6 @@ std::uint32_t pixelOf(int handle, int x, int y);
 kit::core::DrawableImage* backBuffer();
 
 // A palette image whose characters are palette indices '0'-'9'.
-kit::core::PngImage indexedPng(const Picture& indices, std::vector<std::array<std::uint8_t, 4>> palette);
+kit::png::PngImage indexedPng(const Picture& indices, std::vector<std::array<std::uint8_t, 4>> palette);
 
 }  // namespace kittest

@@ -8,7 +8,7 @@
 #include "kit/Kit.h"
 #include "kit/core/Events.h"
 #include "kit/core/ImageFixtures.h"
-#include "kit/core/PngFile.h"
+#include "kit/png/PngFile.h"
 #include "platform/MessageBox.h"
 #include "support/TestDirectory.h"
 
@@ -268,7 +268,7 @@ TEST_F(HeadlessTest, APictureSavesAsAPngThatReadsBackTheSame) {
 
     const kit::headless::Picture& last = kit::headless::lastPicture();
     ASSERT_TRUE(last.savePng("frame.png"));
-    const std::optional<kit::core::PngImage> read = kit::core::readPng("frame.png");
+    const std::optional<kit::png::PngImage> read = kit::png::readPng("frame.png");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width, 2);
     EXPECT_EQ(read->height, 2);

@@ -8,8 +8,8 @@
 #include "app/raw/ObjectDealer.h"
 #include "kit/Kit.h"
 #include "kit/core/ImageFixtures.h"
-#include "kit/core/PngFile.h"
 #include "kit/headless/Headless.h"
+#include "kit/png/PngFile.h"
 #include "support/FakeModel.h"
 #include "support/TestDirectory.h"
 #include "support/TinyMap.h"
@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         kit::headless::reset();
         // Two 4 by 4 frames side by side, one colour each.
-        kit::core::PngImage sheet;
+        kit::png::PngImage sheet;
         sheet.width = 8;
         sheet.height = 4;
         for (int y = 0; y < 4; ++y) {
@@ -84,7 +84,7 @@ protected:
                 sheet.argb.push_back(0xFF000000u | (x < 4 ? FRAME0 : FRAME1));
             }
         }
-        ASSERT_TRUE(kit::core::writePng("sheet.png", sheet));
+        ASSERT_TRUE(kit::png::writePng("sheet.png", sheet));
         static const raw::CutSpec cut{2, 2, 1, 4, 4};
         ASSERT_TRUE(dealer->addClay(L"hero", L"sheet.png", &cut));
         target = kit::makeDrawableImage(256, 240, 0);

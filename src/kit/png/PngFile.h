@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kit::core {
+namespace kit::png {
 
 struct PngImage {
     int width = 0;
@@ -22,4 +22,4 @@ struct PngImage {
 std::optional<PngImage> readPng(const std::string& nativePath);  // nothing when missing or undecodable
 bool writePng(const std::string& nativePath, const PngImage& image);
 
-}  // namespace kit::core
+}  // namespace kit::png

@@ -1,4 +1,4 @@
-#include "kit/core/PngFile.h"
+#include "kit/png/PngFile.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <new>
 
-namespace kit::core {
+namespace kit::png {
 
 namespace {
 
@@ -301,4 +301,4 @@ bool writePng(const std::string& nativePath, const PngImage& image) {
     return written;
 }
 
-}  // namespace kit::core
+}  // namespace kit::png

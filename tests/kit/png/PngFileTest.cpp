@@ -9,14 +9,14 @@
 #include <iterator>
 
 #include "kit/core/ImageFixtures.h"
-#include "kit/core/PngFile.h"
+#include "kit/png/PngFile.h"
 #include "support/TestDirectory.h"
 
 namespace {
 
-using kit::core::PngImage;
-using kit::core::readPng;
-using kit::core::writePng;
+using kit::png::PngImage;
+using kit::png::readPng;
+using kit::png::writePng;
 
 std::string bytesOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
