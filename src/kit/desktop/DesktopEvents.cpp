@@ -56,7 +56,7 @@ int DesktopEvents::readKeyStates(std::uint8_t states[256]) const {
     int count = 0;
     const Uint8* down = SDL_GetKeyboardState(&count);
     for (int scancode = 0; scancode < count; ++scancode) {
-        const int code = kitKeyCode(static_cast<SDL_Scancode>(scancode));
+        const int code = kitKeyCode(scancode);
         if (down[scancode] != 0 && code != 0) {
             states[code] = 0x80;
         }

@@ -172,7 +172,7 @@ constexpr std::array<unsigned char, SDL_NUM_SCANCODES> KIT_KEY_CODES = buildTabl
 
 }  // namespace
 
-int kitKeyCode(SDL_Scancode scancode) {
+int kitKeyCode(int scancode) {
     if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) {
         return 0;
     }

@@ -5,7 +5,8 @@
 
 namespace kit::desktop {
 
-// The kit's key code of an SDL scancode, 0 for a key the kit has no code for.
-int kitKeyCode(SDL_Scancode scancode);
+// The kit's key code of an SDL scancode, 0 for a key the kit has no code for and for a number that is no
+// scancode (an int: an SDL_Scancode cannot hold every number that may come).
+int kitKeyCode(int scancode);
 
 }  // namespace kit::desktop

@@ -62,7 +62,7 @@ TEST(ScancodeTableTest, EveryKeyOfAStandardKeyboardHasItsOwnCode) {
         if (scancode == SDL_SCANCODE_NONUSHASH) {
             continue;  // the ISO key in the backslash position reads as backslash
         }
-        const int code = kitKeyCode(static_cast<SDL_Scancode>(scancode));
+        const int code = kitKeyCode(scancode);
         const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
         ASSERT_GT(code, 0) << "no code for " << name;
         ASSERT_LT(code, 256) << name;
@@ -71,7 +71,7 @@ TEST(ScancodeTableTest, EveryKeyOfAStandardKeyboardHasItsOwnCode) {
                            << code;
     }
     for (int scancode = SDL_SCANCODE_LCTRL; scancode <= SDL_SCANCODE_RGUI; ++scancode) {
-        const int code = kitKeyCode(static_cast<SDL_Scancode>(scancode));
+        const int code = kitKeyCode(scancode);
         EXPECT_GT(code, 0) << SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
         EXPECT_TRUE(seen.emplace(code, static_cast<SDL_Scancode>(scancode)).second) << std::hex << code;
     }
@@ -80,8 +80,8 @@ TEST(ScancodeTableTest, EveryKeyOfAStandardKeyboardHasItsOwnCode) {
 TEST(ScancodeTableTest, UnknownAndOutOfRangeScancodesHaveNoCode) {
     EXPECT_EQ(0, kitKeyCode(SDL_SCANCODE_UNKNOWN));
     EXPECT_EQ(0, kitKeyCode(SDL_SCANCODE_F24));
-    EXPECT_EQ(0, kitKeyCode(static_cast<SDL_Scancode>(-1)));
-    EXPECT_EQ(0, kitKeyCode(static_cast<SDL_Scancode>(SDL_NUM_SCANCODES)));
+    EXPECT_EQ(0, kitKeyCode(-1));
+    EXPECT_EQ(0, kitKeyCode(SDL_NUM_SCANCODES));
 }
 
 }  // namespace
