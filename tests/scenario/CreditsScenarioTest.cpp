@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/headless/Headless.h"
+#include "support/PictureColours.h"
 #include "support/ProgramRun.h"
 #include "support/TestDirectory.h"
 
@@ -23,9 +24,6 @@ struct Point {
 };
 constexpr Point NUMBER_PIXEL{113, 104};
 constexpr Point LETTER_PIXEL{96, 104};
-
-constexpr std::uint32_t WHITE = 0xFFFFFF;
-constexpr std::uint32_t BLACK = 0x000000;
 
 // The grey of credit frame `frame` (from 1) of a screen.
 std::uint32_t greyOfFrame(int frame) {
@@ -64,7 +62,7 @@ TEST(CreditsScenarioTest, StartChecksTheFilesShowsBothCreditScreensFadingAndGoes
     for (int frame : {START + 1, START + 2}) {
         auto picture = kit::headless::pictureOfFrame(frame);
         ASSERT_TRUE(picture) << "frame " << frame;
-        EXPECT_EQ(pixelAt(*picture, NUMBER_PIXEL), WHITE) << "frame " << frame;
+        EXPECT_EQ(pixelAt(*picture, NUMBER_PIXEL), testsupport::PICTURE_WHITE) << "frame " << frame;
     }
     for (int step = 0; step < CREDIT_FRAMES / 8; ++step) {
         for (int offset : {0, 7}) {
@@ -76,7 +74,8 @@ TEST(CreditsScenarioTest, StartChecksTheFilesShowsBothCreditScreensFadingAndGoes
             EXPECT_EQ(pixelAt(*picture, numbers ? NUMBER_PIXEL : LETTER_PIXEL), grey)
                 << "credit frame " << credit;
             if (numbers) {
-                EXPECT_EQ(pixelAt(*picture, LETTER_PIXEL), BLACK) << "credit frame " << credit;
+                EXPECT_EQ(pixelAt(*picture, LETTER_PIXEL), testsupport::PICTURE_BLACK)
+                    << "credit frame " << credit;
             }
         }
     }
@@ -84,7 +83,7 @@ TEST(CreditsScenarioTest, StartChecksTheFilesShowsBothCreditScreensFadingAndGoes
     auto idle = kit::headless::pictureOfFrame(FINISHED + 2);
     ASSERT_TRUE(idle);
     for (std::uint32_t pixel : idle->pixels) {
-        ASSERT_EQ(pixel, BLACK);
+        ASSERT_EQ(pixel, testsupport::PICTURE_BLACK);
     }
 
     // The pictures of the README: both screens at full grey.
@@ -109,8 +108,8 @@ TEST(CreditsScenarioTest, AMissingGlyphSheetEndsTheRunInItsFirstFrameWithoutAMes
     EXPECT_TRUE(kit::headless::messageBoxes().empty());
     // The failed check stops the run: the white of the run shows once, then black, one frame earlier
     // than a passing check would allow.
-    EXPECT_EQ(pixelAt(*kit::headless::pictureOfFrame(START + 1), NUMBER_PIXEL), WHITE);
-    EXPECT_EQ(pixelAt(*kit::headless::pictureOfFrame(START + 2), NUMBER_PIXEL), BLACK);
+    EXPECT_EQ(pixelAt(*kit::headless::pictureOfFrame(START + 1), NUMBER_PIXEL), testsupport::PICTURE_WHITE);
+    EXPECT_EQ(pixelAt(*kit::headless::pictureOfFrame(START + 2), NUMBER_PIXEL), testsupport::PICTURE_BLACK);
 }
 
 }  // namespace

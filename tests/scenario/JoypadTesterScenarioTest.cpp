@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "kit/headless/Headless.h"
+#include "support/PictureColours.h"
 #include "support/ProgramRun.h"
 #include "support/TestDirectory.h"
 #include "terminal/MenuResource.h"
@@ -12,7 +13,6 @@ namespace {
 namespace headless = kit::headless;
 
 constexpr std::uint32_t TEST_BLUE = 0x271B8F;
-constexpr std::uint32_t BLACK = 0x000000;
 constexpr int LINE_HEIGHT = 11;
 constexpr int LINES = 16;
 
@@ -43,7 +43,7 @@ std::uint32_t imagePixel(const headless::Picture& picture, int x, int y, int sca
 bool lineHasText(const headless::Picture& picture, int line) {
     for (int y = line * LINE_HEIGHT; y < (line + 1) * LINE_HEIGHT; ++y) {
         for (int x = 0; x < 256; ++x) {
-            if (imagePixel(picture, x, y) == BLACK) {
+            if (imagePixel(picture, x, y) == testsupport::PICTURE_BLACK) {
                 return true;
             }
         }
@@ -55,7 +55,7 @@ int textRightEdge(const headless::Picture& picture, int line) {
     int right = -1;
     for (int y = line * LINE_HEIGHT; y < (line + 1) * LINE_HEIGHT; ++y) {
         for (int x = 0; x < 256; ++x) {
-            if (imagePixel(picture, x, y) == BLACK && x > right) {
+            if (imagePixel(picture, x, y) == testsupport::PICTURE_BLACK && x > right) {
                 right = x;
             }
         }
@@ -173,7 +173,7 @@ TEST_F(JoypadTesterScenarioTest, ResetRestartsTheCountsAndStopEndsTheRun) {
     const headless::Picture stopped = frame(7);
     EXPECT_FALSE(lineHasText(stopped, 0)) << "stopped: the sequence is deleted before it is stepped";
     EXPECT_EQ(TEST_BLUE, imagePixel(stopped, 100, 100)) << "cleared with the colour from before";
-    EXPECT_EQ(BLACK, imagePixel(frame(8), 100, 100));
+    EXPECT_EQ(testsupport::PICTURE_BLACK, imagePixel(frame(8), 100, 100));
 }
 
 TEST_F(JoypadTesterScenarioTest, APadThatCannotBeReadStopsTheRun) {
@@ -190,7 +190,7 @@ TEST_F(JoypadTesterScenarioTest, APadThatCannotBeReadStopsTheRun) {
     EXPECT_FALSE(lineHasText(failed, 0)) << "the tester is not stepped in the failing frame";
     EXPECT_EQ(TEST_BLUE, imagePixel(failed, 100, 100)) << "but the frame is presented";
     EXPECT_FALSE(lineHasText(frame(5), 0)) << "deleted in the next frame";
-    EXPECT_EQ(BLACK, imagePixel(frame(6), 100, 100));
+    EXPECT_EQ(testsupport::PICTURE_BLACK, imagePixel(frame(6), 100, 100));
     EXPECT_TRUE(lineHasText(frame(8), 0)) << "a new start runs again";
 }
 

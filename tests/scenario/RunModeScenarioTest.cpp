@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/headless/Headless.h"
+#include "support/PictureColours.h"
 #include "support/ProgramRun.h"
 #include "support/TestDirectory.h"
 #include "terminal/ErrorTrap.h"
@@ -12,9 +13,6 @@
 namespace {
 
 namespace headless = kit::headless;
-
-constexpr std::uint32_t WHITE = 0xFFFFFF;
-constexpr std::uint32_t BLACK = 0x000000;
 
 std::uint32_t colourOfFrame(int frame) {
     return headless::pictureOfFrame(frame)->at(300, 300);
@@ -34,8 +32,9 @@ TEST_F(RunModeScenarioTest, AMainRunWhoseCheckFailsEndsInTheNextFrame) {
 
     EXPECT_EQ(kit::INITIAL_BACKGROUND_COLOUR, colourOfFrame(2))
         << "the first frame keeps the colour from before";
-    EXPECT_EQ(WHITE, colourOfFrame(3)) << "the main run's colour, set in frame 2, clears frame 3";
-    EXPECT_EQ(BLACK, colourOfFrame(4)) << "the failed run was deleted in frame 3";
+    EXPECT_EQ(testsupport::PICTURE_WHITE, colourOfFrame(3))
+        << "the main run's colour, set in frame 2, clears frame 3";
+    EXPECT_EQ(testsupport::PICTURE_BLACK, colourOfFrame(4)) << "the failed run was deleted in frame 3";
     EXPECT_TRUE(headless::messageBoxes().empty());
 }
 

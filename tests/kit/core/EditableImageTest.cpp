@@ -13,8 +13,8 @@ namespace {
 using kittest::Legend;
 using kittest::Picture;
 
-const Legend legend = {{'_', 0x00000000}, {'r', 0xFFFF0000}, {'g', 0xFF00FF00}, {'b', 0xFF0000FF},
-                       {'w', 0xFFFFFFFF}, {'k', 0xFF000000}, {'h', 0x80FFFFFF}};
+const Legend cellLegend = {{'_', 0x00000000}, {'r', 0xFFFF0000}, {'g', 0xFF00FF00}, {'b', 0xFF0000FF},
+                           {'w', 0xFFFFFFFF}, {'k', 0xFF000000}, {'h', 0x80FFFFFF}};
 
 // A 4x4 sheet of four 2x2 cells: index 0 transparent, 1 red, 2 green, 3 blue.
 const Picture sheetIndices = {"0123", "1230", "2301", "3012"};
@@ -39,14 +39,14 @@ TEST(EditableImageTest, CutsCellsRowByRowFromTheTopLeft) {
     ASSERT_EQ(0, kit::cutEditableImage(sheet, 4, 2, 2, 2, 2, cells));
     const Picture expected[] = {{"_r", "rg"}, {"gb", "b_"}, {"gb", "b_"}, {"_r", "rg"}};
     for (int n = 0; n < 4; ++n) {
-        EXPECT_EQ(expected[n], kittest::pictureOf(cells[n], legend)) << "cell " << n;
+        EXPECT_EQ(expected[n], kittest::pictureOf(cells[n], cellLegend)) << "cell " << n;
     }
 
     // Fewer cells than the grid holds: the last row is partly cut.
     int three[3] = {};
     ASSERT_EQ(0, kit::cutEditableImage(sheet, 3, 4, 2, 1, 2, three));
-    EXPECT_EQ((Picture{"_", "r"}), kittest::pictureOf(three[0], legend));
-    EXPECT_EQ((Picture{"g", "b"}), kittest::pictureOf(three[2], legend));
+    EXPECT_EQ((Picture{"_", "r"}), kittest::pictureOf(three[0], cellLegend));
+    EXPECT_EQ((Picture{"g", "b"}), kittest::pictureOf(three[2], cellLegend));
 }
 
 TEST(EditableImageTest, CutRefusesCellsOutsideTheImageAndMakesNoHandles) {
@@ -99,13 +99,13 @@ TEST(EditableImageTest, CellsPastAcrossTimesDownAreCutFromTheRowsBelow) {
     ASSERT_EQ(0, kit::cutEditableImage(image, 17, 16, 1, 8, 8, cells)) << "17 cells of 8x8 on 128x16";
     const Picture red(8, std::string(8, 'r'));
     const Picture green(8, std::string(8, 'g'));
-    EXPECT_EQ(red, kittest::pictureOf(cells[15], legend)) << "the last cell of row 0";
-    EXPECT_EQ(green, kittest::pictureOf(cells[16], legend)) << "cell 16 starts row 1";
+    EXPECT_EQ(red, kittest::pictureOf(cells[15], cellLegend)) << "the last cell of row 0";
+    EXPECT_EQ(green, kittest::pictureOf(cells[16], cellLegend)) << "cell 16 starts row 1";
 
     const int sheet = loadSheet(directory);
     int five[5] = {};
     ASSERT_EQ(0, kit::cutEditableImage(sheet, 5, 2, 2, 1, 1, five));
-    EXPECT_EQ((Picture{"g"}), kittest::pictureOf(five[4], legend)) << "cell 4 at (0, 2)";
+    EXPECT_EQ((Picture{"g"}), kittest::pictureOf(five[4], cellLegend)) << "cell 4 at (0, 2)";
 }
 
 TEST(EditableImageTest, PaletteChangeShowsInNewCutsOnly) {
@@ -117,15 +117,15 @@ TEST(EditableImageTest, PaletteChangeShowsInNewCutsOnly) {
     ASSERT_EQ(0, kit::setEditablePalette(sheet, 1, 255, 255, 255, 255));
     int after[4] = {};
     ASSERT_EQ(0, kit::cutEditableImage(sheet, 4, 2, 2, 2, 2, after));
-    EXPECT_EQ((Picture{"_w", "wg"}), kittest::pictureOf(after[0], legend));
-    EXPECT_EQ((Picture{"_r", "rg"}), kittest::pictureOf(before[0], legend))
+    EXPECT_EQ((Picture{"_w", "wg"}), kittest::pictureOf(after[0], cellLegend));
+    EXPECT_EQ((Picture{"_r", "rg"}), kittest::pictureOf(before[0], cellLegend))
         << "earlier cuts keep their colours";
 
     // A translucent entry stays translucent in the cut, and the transparent entry can be made opaque.
     ASSERT_EQ(0, kit::setEditablePalette(sheet, 1, 255, 255, 255, 128));
     ASSERT_EQ(0, kit::setEditablePalette(sheet, 0, 0, 0, 0, 255));
     int whole = kit::makeImageFromEditable(sheet);
-    EXPECT_EQ((Picture{"khgb", "hgbk", "gbkh", "bkhg"}), kittest::pictureOf(whole, legend));
+    EXPECT_EQ((Picture{"khgb", "hgbk", "gbkh", "bkhg"}), kittest::pictureOf(whole, cellLegend));
 }
 
 TEST(EditableImageTest, PaletteEntriesOutsideTheRangeAreRefused) {
@@ -138,7 +138,7 @@ TEST(EditableImageTest, PaletteEntriesOutsideTheRangeAreRefused) {
     EXPECT_EQ(0, kit::setEditablePalette(sheet, 255, 300, -4, 7, 999));
     EXPECT_EQ(0, kit::setEditablePalette(sheet, 1, 0, 0, 255, 255));
     int whole = kit::makeImageFromEditable(sheet);
-    EXPECT_EQ((Picture{"_bgb", "bgb_", "gb_b", "b_bg"}), kittest::pictureOf(whole, legend));
+    EXPECT_EQ((Picture{"_bgb", "bgb_", "gb_b", "b_bg"}), kittest::pictureOf(whole, cellLegend));
 
     kit::png::PngImage colour;
     colour.width = 1;
@@ -167,7 +167,7 @@ TEST(EditableImageTest, LoadsFromAWidePathWithBackslashes) {
     int sheet = kit::loadEditableImage(L"assets\\ゲーム\\sheet.png");
     ASSERT_GE(sheet, 0);
     int whole = kit::makeImageFromEditable(sheet);
-    EXPECT_EQ(sheetIndices.size(), kittest::pictureOf(whole, legend).size());
+    EXPECT_EQ(sheetIndices.size(), kittest::pictureOf(whole, cellLegend).size());
 
     EXPECT_EQ(-1, kit::loadEditableImage(L"assets\\missing.png"));
     EXPECT_EQ(-1, kit::loadEditableImage(L"assets"));
@@ -182,7 +182,7 @@ TEST(EditableImageTest, DeletingTheEditableImageKeepsItsCuts) {
     ASSERT_EQ(0, kit::deleteEditableImage(sheet));
     EXPECT_EQ(-1, kit::deleteEditableImage(sheet));
     EXPECT_EQ(-1, kit::cutEditableImage(sheet, 4, 2, 2, 2, 2, cells));
-    EXPECT_EQ((Picture{"gb", "b_"}), kittest::pictureOf(cells[1], legend));
+    EXPECT_EQ((Picture{"gb", "b_"}), kittest::pictureOf(cells[1], cellLegend));
 }
 
 TEST(EditableImageTest, RecuttingEveryFrameKeepsTheNumberOfLiveImages) {

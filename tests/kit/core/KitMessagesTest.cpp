@@ -23,7 +23,7 @@ struct Command {
 
 std::vector<Command> commands;
 std::vector<unsigned> closes;
-platform::WindowProc baseProc = nullptr;
+platform::WindowProc replacedProc = nullptr;
 bool swallowClose = false;
 unsigned quitOnCommand = 0;
 
@@ -42,7 +42,7 @@ LResult gameProc(WindowHandle window, unsigned message, WParam wParam, LParam lP
             return 0;
         }
     }
-    return platform::callWindowProc(baseProc, window, message, wParam, lParam);
+    return platform::callWindowProc(replacedProc, window, message, wParam, lParam);
 }
 
 class KitMessagesTest : public ::testing::Test {
@@ -54,7 +54,7 @@ protected:
         swallowClose = false;
         quitOnCommand = 0;
         ASSERT_EQ(kit::initialize(), 0);
-        baseProc = platform::setWindowProc(kit::mainWindow(), gameProc);
+        replacedProc = platform::setWindowProc(kit::mainWindow(), gameProc);
     }
     void TearDown() override { kit::end(); }
 };

@@ -185,7 +185,7 @@ TEST(CollisionBodyTest, TakeProbePointHandsAPointOverOnce) {
 }
 
 // Screens of the move examples: each holds one obstacle, the rest is empty.
-enum Screen : std::uint16_t {
+enum MoveScreen : std::uint16_t {
     WALL_FROM_96 = 1,  // solid column x 96..111
     WALL_TO_95,        // solid column x 80..95
     FLOOR_AT_96,       // solid row y 96..111
@@ -203,7 +203,7 @@ MapFixture moveScreens() {
 
 struct MoveCase {
     const char* what;
-    Screen screen;
+    MoveScreen screen;
     ProbeKind kind;
     double start;  // x for a column, y for a row; the point is placed at start + distance
     double distance;

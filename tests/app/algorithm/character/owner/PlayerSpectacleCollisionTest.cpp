@@ -18,7 +18,7 @@ using raw::PointF;
 using testsupport::MapFixture;
 using testsupport::TestModel;
 
-enum Screen : std::uint16_t {
+enum StageScreen : std::uint16_t {
     // Floor row y 96..111 under x 0..159; a wall x 160..175 above it; no floor under the wall.
     FLOOR_AND_WALL = 1,
     // Ladder row y 96..111 under empty tiles.
@@ -39,7 +39,7 @@ MapFixture stage() {
 
 struct ResolveCase {
     const char* what;
-    Screen screen;
+    StageScreen screen;
     PointF origin;
     PointF position;  // the body's top-left corner; its bottom row is 25 below
     int behaviorId;
@@ -109,7 +109,7 @@ TEST(PlayerSpectacleCollisionTest, ResolveCollisionClipsXFirstThenYWhereTheBodyE
          {0, 2, 0},
          {0, 1, 0}},
         {"a screen address without a record lets every move through",
-         Screen(9),
+         StageScreen(9),
          {},
          {40, 70.875, 0},
          BEHAVIOR_HOVERING,
