@@ -9,6 +9,23 @@ namespace {
 
 constexpr std::uint32_t COLOUR_BITS = 0x00FFFFFFu;
 
+// The client area's pixels, black where it reaches past the back buffer. Memory taken over from an earlier
+// picture is written over once, without clearing it first.
+void copyClientArea(const core::Surface& backBuffer, Picture& picture) {
+    const int rows = std::min(picture.height, backBuffer.height());
+    const int columns = std::min(picture.width, backBuffer.width());
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    std::uint32_t* target = picture.pixels.data();
+    for (int y = 0; y < rows; ++y, target += picture.width) {
+        const std::uint32_t* source = backBuffer.row(y);
+        for (int x = 0; x < columns; ++x) {
+            target[x] = source[x] & COLOUR_BITS;
+        }
+        std::fill(target + columns, target + picture.width, 0u);
+    }
+    std::fill(target, picture.pixels.data() + picture.pixels.size(), 0u);
+}
+
 }  // namespace
 
 void PictureRecorder::keep(const std::vector<int>& frames) {
@@ -27,14 +44,7 @@ void PictureRecorder::record(const core::Surface& backBuffer, int width, int hei
     picture.width = std::max(width, 0);
     picture.height = std::max(height, 0);
     picture.pixels = takeUnkeptPixels();
-    picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
-    const int rows = std::min(picture.height, backBuffer.height());
-    const int columns = std::min(picture.width, backBuffer.width());
-    for (int y = 0; y < rows; ++y) {
-        const std::uint32_t* source = backBuffer.row(y);
-        std::uint32_t* target = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-        std::transform(source, source + columns, target, [](std::uint32_t p) { return p & COLOUR_BITS; });
-    }
+    copyClientArea(backBuffer, picture);
     _pictures.push_back(std::move(picture));
     if (!_askedFrames) {
         _recent.push_back(_pictures.size() - 1);
