@@ -49,8 +49,8 @@ void show(void* data) {
 }  // namespace
 
 int showSdlMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style) {
-    const std::string utf8Text = platform::wideToUtf8(text != nullptr ? text : L"");
-    const std::string utf8Caption = platform::wideToUtf8(caption != nullptr ? caption : L"");
+    const std::string utf8Text = platform::wideToUtf8(text);
+    const std::string utf8Caption = platform::wideToUtf8(caption);
     Box box{flagsOf(style), utf8Caption.c_str(), utf8Text.c_str(), parent, -1};
     watchForDisplayLoss();
     startListeningForQuit();

@@ -7,6 +7,7 @@
 
 namespace kit::desktop {
 
+// Text and caption are never null (the platform's message box makes a null one empty).
 int showSdlMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* caption, unsigned style);
 
 }  // namespace kit::desktop
