@@ -1,7 +1,9 @@
 #pragma once
-// The allocator of Surface's pixels. A large block (the 4 MB back buffer) is asked for in huge pages
-// where the system offers them: filling it then takes two page faults instead of a thousand, and a
-// page fault is dear in a virtual machine. Small blocks come from the heap as usual.
+// The allocator of Surface's pixels. A large block (the 3.75 MB back buffer) starts on a huge page's
+// boundary and is asked for in huge pages where the system offers them: filling its first 2 MB then takes
+// one page fault instead of 512, and a page fault is dear in a virtual machine. The block is mapped at its
+// own size, so its last part, short of a whole huge page, stays in small pages. Small blocks come from
+// the heap as usual.
 #include <cstddef>
 #include <cstdint>
 #include <new>
