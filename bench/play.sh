@@ -96,12 +96,7 @@ play() {
   local build=$1 scale=$2 xshot=$1/vx-xshot window="" height bar idle
   (cd "$work/game" && exec "$build/vx-lattice" >stdout 2>stderr) &
   game_pid=$!
-  find_window() {
-    kill -0 "$game_pid" 2>/dev/null || fail "$build/vx-lattice ended before its window showed"
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
-    [ -n "$window" ]
-  }
-  poll 30 find_window || fail "no window of $build/vx-lattice appeared"
+  poll 30 find_window "$build/vx-lattice" || fail "no window of $build/vx-lattice appeared"
   read -r _ height < <("$xshot" "$window" size)
   bar=$((height - 480))
   idle=$("$xshot" "$window" 500 $((bar + 470)))

@@ -60,13 +60,8 @@ start_program() {
 start_program
 
 window=""
-find_window() {
-  kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its window showed"
-  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
-  [ -n "$window" ]
-}
 wait_for_window() {
-  poll 30 find_window || fail "no window of the program appeared; the display has: $(xwininfo -root -children 2>&1 | tail -n +6)"
+  poll 30 find_window "the program" || fail "no window of the program appeared; the display has: $(xwininfo -root -children 2>&1 | tail -n +6)"
 }
 wait_for_window
 echo "window $window on $DISPLAY"

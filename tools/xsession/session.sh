@@ -29,6 +29,14 @@ start_display() {
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# find_window NAME: sets window to the visible window of the process game_pid; false while it has none.
+# Once that process has ended, calls the sourcing script's fail with NAME, which names the program.
+find_window() {
+  kill -0 "$game_pid" 2>/dev/null || fail "$1 ended before its window showed"
+  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
+  [ -n "$window" ]
+}
+
 # make_game_folder WORK SOURCE_DIR: WORK/game, a working folder for the program with the assets linked in.
 make_game_folder() {
   mkdir "$1/game"
