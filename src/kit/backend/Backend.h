@@ -25,6 +25,10 @@ bool pumpEvents();
 
 // Shows the top-left clientWidth x clientHeight part of the back buffer (black where the client area
 // reaches past it) and waits for the next presentation time of the refresh rate. False on failure.
+// The back buffer is the core's from openWindow to closeWindow, and the program draws into it only right
+// before it presents, so between two presents it holds the picture presented last: a backend may keep
+// it and show it again from inside pumpEvents (a window the system uncovered, a menu over the picture)
+// without a new present.
 bool present(const core::Surface& backBuffer, int clientWidth, int clientHeight);
 
 bool resizeClient(int width, int height);

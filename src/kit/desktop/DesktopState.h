@@ -1,7 +1,10 @@
 #pragma once
-// Everything the desktop backend knows between calls. The state is made once and never destroyed: its
+// What the desktop backend knows between calls. The state is made once and never destroyed: its
 // session talks to SDL and the display as it goes, and at exit the display may be gone, so no exit
 // handler may end it. closeWindow() ends the session.
+// Not here: what a signal handler, Xlib's handler of a broken connection or the forked process of a
+// message box must reach, which only a plain global of its own file can be safely: the quit signals
+// (QuitSignals.cpp), the box's process (BoxProcess.cpp) and the loss of the display (DisplayLoss.cpp).
 #include <memory>
 
 #include "kit/desktop/DesktopSession.h"
