@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "kit/desktop/BoxProcess.h"
 
 namespace kit::desktop {
@@ -28,6 +30,8 @@ int statusOf(pid_t box) {
     return status;
 }
 
+// A quit signal that asks for a close also sets the deadline of the process it reaches, so every test
+// that sends one while listening sends it in a child process of its own, which reports by its exit code.
 class QuitSignalsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitSignalsTest, WithNobodyListeningASignalHasItsDefaultAction) {
@@ -37,33 +41,104 @@ TEST_P(QuitSignalsTest, WithNobodyListeningASignalHasItsDefaultAction) {
 }
 
 TEST_P(QuitSignalsTest, WhileListeningASignalIsKeptUntilTakenOnce) {
-    startListeningForQuit();
-    ::raise(GetParam());
-    ::raise(GetParam());
-    EXPECT_TRUE(quitSignalPending());
-    EXPECT_TRUE(takeQuitSignal());
-    EXPECT_FALSE(takeQuitSignal()) << "two signals before a take are one close";
-    stopListeningForQuit();
+    EXPECT_EXIT(
+        {
+            startListeningForQuit();
+            ::raise(GetParam());
+            if (!quitSignalPending()) {
+                std::exit(2);
+            }
+            if (!takeQuitSignal()) {
+                std::exit(3);
+            }
+            std::exit(takeQuitSignal() ? 4 : 0);
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 
-TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShows) {
-    startListeningForQuit();
-    int ready[2];
-    ASSERT_EQ(0, ::pipe(ready));
-    beginBoxProcess(false);
-    const pid_t box = forkBox(ready);
-    char byte = 0;
-    ASSERT_EQ(1, ::read(ready[0], &byte, 1));
-    ::raise(GetParam());
-    const int status = statusOf(box);
-    endBoxProcess();
-    stopListeningForQuit();
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(SIGKILL, WTERMSIG(status));
-    EXPECT_TRUE(takeQuitSignal()) << "the close still follows";
+TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShowsAsIfAnswered) {
+    EXPECT_EXIT(
+        {
+            startListeningForQuit();
+            int ready[2];
+            if (::pipe(ready) != 0) {
+                std::exit(2);
+            }
+            beginBoxProcess(false);
+            const pid_t box = forkBox(ready);
+            char byte = 0;
+            (void)::read(ready[0], &byte, 1);
+            ::raise(GetParam());
+            const int status = statusOf(box);
+            if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+                std::exit(3);
+            }
+            endBoxProcess();
+            std::exit(takeQuitSignal() ? 0 : 4);  // the close still follows
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 
-INSTANTIATE_TEST_SUITE_P(SigintAndSigterm, QuitSignalsTest, ::testing::Values(SIGINT, SIGTERM));
+TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithIgnoredStaysIgnored) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a process whose signals are not taken yet
+    EXPECT_EXIT(
+        {
+            ::signal(GetParam(), SIG_IGN);
+            startListeningForQuit();
+            ::raise(GetParam());
+            ::raise(GetParam());
+            std::exit(quitSignalPending() ? 2 : 0);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+}
+
+INSTANTIATE_TEST_SUITE_P(SigintSigtermAndSighup, QuitSignalsTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+TEST(QuitSignalsDeadlineTest, ASecondQuitSignalEndsTheProgramAtOnceWithoutClosing) {
+    struct Case {
+        int first;
+        int second;
+        bool windowClosedBetween;  // the program closed its window and still runs
+        const char* line;
+    };
+    const Case cases[] = {
+        {SIGINT, SIGINT, false, "^vx-lattice: a second quit signal \\(SIGINT\\): ended without closing\n$"},
+        {SIGTERM, SIGHUP, false, "^vx-lattice: a second quit signal \\(SIGHUP\\): ended without closing\n$"},
+        {SIGHUP, SIGTERM, true, "^vx-lattice: a second quit signal \\(SIGTERM\\): ended without closing\n$"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                startListeningForQuit();
+                ::raise(c.first);
+                takeQuitSignal();
+                if (c.windowClosedBetween) {
+                    stopListeningForQuit();
+                }
+                ::raise(c.second);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(QUIT_EXIT_BASE + c.second), c.line)
+            << "first " << c.first << ", then " << c.second;
+    }
+}
+
+TEST(QuitSignalsDeadlineTest, AProgramThatHangsAfterAQuitSignalEndsAtTheDeadlineWithoutClosing) {
+    EXPECT_EXIT(
+        {
+            startListeningForQuit();
+            ::raise(SIGTERM);
+            // A read that nothing answers, restarted after the signal as Xlib's wait on a stopped display is.
+            int never[2];
+            if (::pipe(never) == 0) {
+                char byte = 0;
+                (void)::read(never[0], &byte, 1);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(QUIT_EXIT_BASE + SIGTERM),
+        "^vx-lattice: still running 3 s after SIGTERM: ended without closing\n$");
+}
 
 TEST(QuitSignalsBoxTest, ABoxDueAfterAQuitSignalEndsAsItsProcessStarts) {
     int ready[2];
