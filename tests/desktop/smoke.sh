@@ -6,7 +6,8 @@
 # answers its message box and quits it from the menu. Last it ends the X server under the program while
 # it is idle, in the demo stage and with the error box of a missing map file up, and sends SIGTERM with
 # that box up: each time the program must be gone within two seconds. Then it sends SIGHUP with the box
-# up, and stops the X server in the demo stage and with the box up (SIGTERM must still end the program).
+# up, kills the program with the box up (the box's process must go too) and stops the X server in the
+# demo stage and with the box up (SIGTERM must still end the program).
 # Every wait is a poll with a deadline.
 #   tests/desktop/smoke.sh BUILD_DIR
 #   SMOKE_SCREENSHOT=docs/screenshot-menu.png tests/desktop/smoke.sh BUILD_DIR   also takes the screenshot
@@ -177,10 +178,17 @@ kill "$xvfb_pid"
 wait "$xvfb_pid" || true
 
 # ---- the display goes away, or SIGTERM comes: the program is gone within two seconds, whatever it shows
-# gone_within SECONDS: true once the program has ended, false while it still runs after SECONDS.
+# running PID: true while the process runs; one that ended and waits to be reaped (a zombie) does not.
+running() {
+  local state
+  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
+}
+
+# gone_within SECONDS [PID]: true once the process (the program unless named) has ended, false while it
+# still runs after SECONDS.
 gone_within() {
-  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
-  while kill -0 "$game_pid" 2>/dev/null; do
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) pid=${2:-$game_pid}
+  while running "$pid"; do
     [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
     sleep 0.02
   done
@@ -265,6 +273,16 @@ start_with_error_box
 expect_end "SIGHUP with the error box up" HUP 0
 expect_logged "SIGHUP with the error box up"
 ! error_box_up || fail "SIGHUP left the error box on the display"
+
+# ---- the box's process ends with the program however the program ends, SIGKILL included
+start_with_error_box
+box_process=""
+read -r box_process _ < <(cat /proc/"$game_pid"/task/*/children) || true  # the process SDL forked
+[ -n "$box_process" ] || fail "no process of the error box"
+{ kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null || true  # without the shell's "Killed"
+game_pid=""
+gone_within 1 "$box_process" || fail "the box's process still runs one second after SIGKILL to the program"
+echo "SIGKILL to the program with the error box up ended the box's process within one second"
 
 # ---- a display that stops answering (a remote display whose network hangs) holds the program inside
 # Xlib, where the close that SIGTERM asks for never comes: 3 s later the program ends without it.
