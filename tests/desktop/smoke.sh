@@ -5,9 +5,9 @@
 # second copy is refused, closes it with Alt+F4 and checks the exit code; then starts it with "debug",
 # answers its message box and quits it from the menu. Last it ends the X server under the program while
 # it is idle, in the demo stage and with the error box of a missing map file up, and sends SIGTERM with
-# that box up: each time the program must be gone within two seconds. Then it sends SIGHUP with the box
-# up, kills the program with the box up (the box's process must go too) and stops the X server in the
-# demo stage and with the box up (SIGTERM must still end the program).
+# that box up: each time the program must be gone within two seconds. Then it closes that box from
+# outside (the program goes on), kills the program with the box up (the box's process must go too) and
+# stops the X server in the demo stage and with the box up (SIGTERM must still end the program).
 # Every wait is a poll with a deadline.
 #   tests/desktop/smoke.sh BUILD_DIR
 #   SMOKE_SCREENSHOT=docs/screenshot-menu.png tests/desktop/smoke.sh BUILD_DIR   also takes the screenshot
@@ -273,6 +273,19 @@ start_with_error_box
 expect_end "SIGHUP with the error box up" HUP 0
 expect_logged "SIGHUP with the error box up"
 ! error_box_up || fail "SIGHUP left the error box on the display"
+
+# ---- a box closed from outside (xkill, a window manager's force quit) is a box answered: the program
+# goes on, with the trapped error's log line and nothing on standard error, and its window still answers
+start_with_error_box
+xdotool windowkill "$(xwininfo -name "error information" | awk '/Window id/ {print $4}')"
+error_box_gone() { ! error_box_up; }
+poll 10 error_box_gone || fail "xdotool windowkill left the error box on the display"
+logged() { printf '%s\r\n' "$map_error" | cmp -s - "$game_dir"/*-system.log; }
+poll 10 logged || fail "the error box closed from outside: the system log does not hold the trapped error's line"
+running "$game_pid" || fail "the error box closed from outside ended the program"
+[ ! -s "$game_dir/stderr" ] || fail "the error box closed from outside: standard error says $(cat "$game_dir/stderr")"
+echo "the error box closed from outside: the program went on, with the log line and nothing on standard error"
+expect_exit_zero "Alt+F4 after the error box was closed from outside" alt+F4
 
 # ---- the box's process ends with the program however the program ends, SIGKILL included
 start_with_error_box

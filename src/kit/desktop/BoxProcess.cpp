@@ -72,12 +72,15 @@ void beginBoxProcess(bool dismissed) {
     g_showing.store(true);
 }
 
-bool endBoxProcess() {
+BoxEnd endBoxProcess() {
     if (!g_showing.exchange(false)) {
-        return false;
+        return BoxEnd::byItsCall;
     }
     g_shared->box.store(0);
-    return g_shared->displayLost.load();
+    if (g_shared->displayLost.load()) {
+        return BoxEnd::displayLost;
+    }
+    return g_shared->dismissed.load() ? BoxEnd::takenAway : BoxEnd::byItsCall;
 }
 
 bool inBoxProcess() {
@@ -95,8 +98,12 @@ void dismissBoxProcess() {
     }
 }
 
-void leaveBoxForLostDisplay() {
+void leaveBrokenBox(bool (*displayAnswers)()) {
+    g_shared->dismissed.store(true);  // SDL tries another kind of box when this one fails: not that either
     g_shared->displayLost.store(true);
+    if (displayAnswers()) {
+        g_shared->displayLost.store(false);
+    }
     ::_exit(1);
 }
 

@@ -74,5 +74,38 @@ TEST(BoxProcessTest, ABoxsProcessWhoseParentIsNotTheProgramEndsAtOnce) {
     EXPECT_EQ(1, WEXITSTATUS(status)) << "4: the box's process went on";
 }
 
+bool answeringDisplay() {
+    return true;
+}
+bool refusingDisplay() {
+    return false;
+}
+bool hangingDisplay() {
+    ::signal(SIGALRM, SIG_DFL);
+    ::raise(SIGALRM);  // as the alarm ends a question that a display which hangs never answers
+    return true;
+}
+
+TEST(BoxProcessTest, ABoxWhoseConnectionBrokeIsTakenAwayWhileTheDisplayAnswersElseLostWithIt) {
+    struct Case {
+        bool (*displayAnswers)();
+        BoxEnd end;
+    };
+    const Case cases[] = {
+        {answeringDisplay, BoxEnd::takenAway},
+        {refusingDisplay, BoxEnd::displayLost},
+        {hangingDisplay, BoxEnd::displayLost},
+    };
+    for (const Case& c : cases) {
+        beginBoxProcess(false);
+        const pid_t box = ::fork();
+        if (box == 0) {
+            leaveBrokenBox(c.displayAnswers);
+        }
+        waitFor(box);
+        EXPECT_EQ(c.end, endBoxProcess());
+    }
+}
+
 }  // namespace
 }  // namespace kit::desktop

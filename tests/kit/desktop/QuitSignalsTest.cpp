@@ -73,8 +73,10 @@ TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShowsAsIfAnswered) {
             if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
                 std::exit(3);
             }
-            endBoxProcess();
-            std::exit(takeQuitSignal() ? 0 : 4);  // the close still follows
+            if (endBoxProcess() != BoxEnd::takenAway) {
+                std::exit(4);
+            }
+            std::exit(takeQuitSignal() ? 0 : 5);  // the close still follows
         },
         ::testing::ExitedWithCode(0), "^$");
 }
@@ -149,7 +151,7 @@ TEST(QuitSignalsBoxTest, ABoxDueAfterAQuitSignalEndsAsItsProcessStarts) {
     char byte = 0;
     EXPECT_EQ(0, ::read(ready[0], &byte, 1)) << "the box's process ended before it ran";
     const int status = statusOf(box);
-    endBoxProcess();
+    EXPECT_EQ(BoxEnd::takenAway, endBoxProcess());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(1, WEXITSTATUS(status));
 }
