@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include "DesktopSessionFixture.h"
@@ -50,14 +50,15 @@ TEST_F(DesktopEventsTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) 
 
     EXPECT_TRUE(commands(0).empty() && commands(1).empty());
 
-    // A quit signal also sets the deadline of the process it reaches: each comes in a process of its own.
+    // A quit signal also sets the deadline of the process it reaches: each comes in a process of its own,
+    // which ends by _exit, since exit-time work (the sanitizer's leak check) could outlast the deadline.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         EXPECT_EXIT(
             {
                 ::raise(signal);
                 frame();
-                std::exit(closes() == 4 ? 0 : 2);
+                ::_exit(closes() == 4 ? 0 : 2);
             },
             ::testing::ExitedWithCode(0), "")
             << "signal " << signal;
@@ -88,11 +89,11 @@ TEST_F(DesktopEventsTest, AQuitSignalEndsTheHoldOfAnInactiveWindow) {
             after.it_value.tv_nsec = 50'000'000;
             if (::timer_create(CLOCK_MONOTONIC, &toSend, &timer) != 0 ||
                 ::timer_settime(timer, 0, &after, nullptr) != 0) {
-                std::exit(2);
+                ::_exit(2);
             }
             const SDL_Event focusLost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
             frame(&focusLost);
-            std::exit(closes() == 1 ? 0 : 3);
+            ::_exit(closes() == 1 ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "kit/desktop/BoxProcess.h"
 
 namespace kit::desktop {
@@ -31,7 +29,8 @@ int statusOf(pid_t box) {
 }
 
 // A quit signal that asks for a close also sets the deadline of the process it reaches, so every test
-// that sends one while listening sends it in a child process of its own, which reports by its exit code.
+// that sends one while listening sends it in a child process of its own, which reports by its exit code
+// with _exit: exit-time work (the sanitizer's leak check) on a busy machine could outlast the deadline.
 class QuitSignalsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitSignalsTest, WithNobodyListeningASignalHasItsDefaultAction) {
@@ -46,14 +45,15 @@ TEST_P(QuitSignalsTest, WhileListeningASignalIsKeptUntilTakenOnce) {
             startListeningForQuit();
             ::raise(GetParam());
             if (!quitSignalPending()) {
-                std::exit(2);
+                ::_exit(2);
             }
             if (!takeQuitSignal()) {
-                std::exit(3);
+                ::_exit(3);
             }
-            std::exit(takeQuitSignal() ? 4 : 0);
+            ::_exit(takeQuitSignal() ? 4 : 0);
         },
-        ::testing::ExitedWithCode(0), "^$");
+        ::testing::ExitedWithCode(0), "^$")
+        << "2: not kept, 3: not taken, 4: taken twice";
 }
 
 TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShowsAsIfAnswered) {
@@ -62,7 +62,7 @@ TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShowsAsIfAnswered) {
             startListeningForQuit();
             int ready[2];
             if (::pipe(ready) != 0) {
-                std::exit(2);
+                ::_exit(2);
             }
             beginBoxProcess(false);
             const pid_t box = forkBox(ready);
@@ -71,14 +71,15 @@ TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShowsAsIfAnswered) {
             ::raise(GetParam());
             const int status = statusOf(box);
             if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-                std::exit(3);
+                ::_exit(3);
             }
             if (endBoxProcess() != BoxEnd::takenAway) {
-                std::exit(4);
+                ::_exit(4);
             }
-            std::exit(takeQuitSignal() ? 0 : 5);  // the close still follows
+            ::_exit(takeQuitSignal() ? 0 : 5);  // the close still follows
         },
-        ::testing::ExitedWithCode(0), "^$");
+        ::testing::ExitedWithCode(0), "^$")
+        << "3: the box's process was not killed, 4: not as if answered, 5: no close followed";
 }
 
 TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithIgnoredStaysIgnored) {
@@ -89,7 +90,7 @@ TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithIgnoredStaysIgnored) 
             startListeningForQuit();
             ::raise(GetParam());
             ::raise(GetParam());
-            std::exit(quitSignalPending() ? 2 : 0);
+            ::_exit(quitSignalPending() ? 2 : 0);
         },
         ::testing::ExitedWithCode(0), "^$");
 }
@@ -118,7 +119,7 @@ TEST(QuitSignalsDeadlineTest, ASecondQuitSignalEndsTheProgramAtOnceWithoutClosin
                     stopListeningForQuit();
                 }
                 ::raise(c.second);
-                std::exit(0);
+                ::_exit(0);
             },
             ::testing::ExitedWithCode(QUIT_EXIT_BASE + c.second), c.line)
             << "first " << c.first << ", then " << c.second;
@@ -136,7 +137,7 @@ TEST(QuitSignalsDeadlineTest, AProgramThatHangsAfterAQuitSignalEndsAtTheDeadline
                 char byte = 0;
                 (void)::read(never[0], &byte, 1);
             }
-            std::exit(0);
+            ::_exit(0);
         },
         ::testing::ExitedWithCode(QUIT_EXIT_BASE + SIGTERM),
         "^vx-lattice: still running 3 s after SIGTERM: ended without closing\n$");
