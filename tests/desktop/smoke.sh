@@ -5,7 +5,9 @@
 # second copy is refused, closes it with Alt+F4 and checks the exit code; then starts it with "debug",
 # answers its message box and quits it from the menu. Last it ends the X server under the program while
 # it is idle, in the demo stage and with the error box of a missing map file up, and sends SIGTERM with
-# that box up: each time the program must be gone within two seconds.
+# that box up: each time the program must be gone within two seconds. Then it closes that box from
+# outside (the program goes on), kills the program with the box up (the box's process must go too) and
+# stops the X server in the demo stage and with the box up (SIGTERM must still end the program).
 # Every wait is a poll with a deadline.
 #   tests/desktop/smoke.sh BUILD_DIR
 #   SMOKE_SCREENSHOT=docs/screenshot-menu.png tests/desktop/smoke.sh BUILD_DIR   also takes the screenshot
@@ -34,7 +36,7 @@ xvfb_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true  # a failing program may not end otherwise
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill -CONT "$xvfb_pid" 2>/dev/null && kill "$xvfb_pid" 2>/dev/null || true  # it may be stopped
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -176,10 +178,17 @@ kill "$xvfb_pid"
 wait "$xvfb_pid" || true
 
 # ---- the display goes away, or SIGTERM comes: the program is gone within two seconds, whatever it shows
-# gone_within SECONDS: true once the program has ended, false while it still runs after SECONDS.
+# running PID: true while the process runs; one that ended and waits to be reaped (a zombie) does not.
+running() {
+  local state
+  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
+}
+
+# gone_within SECONDS [PID]: true once the process (the program unless named) has ended, false while it
+# still runs after SECONDS.
 gone_within() {
-  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
-  while kill -0 "$game_pid" 2>/dev/null; do
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) pid=${2:-$game_pid}
+  while running "$pid"; do
     [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
     sleep 0.02
   done
@@ -211,12 +220,17 @@ start_program
 wait_for_window
 expect_display_lost "the display's end while idle"
 
+# start_demo_stage: the program on the display, in its demo stage.
+start_demo_stage() {
+  start_program
+  wait_for_window
+  xdotool windowfocus --sync "$window"
+  xdotool key shift+F1
+  poll 10 stage_shown || fail "Shift+F1 did not start the demo stage (sky pixel $(pixel 256 $((bar + 80))))"
+}
+
 open_display
-start_program
-wait_for_window
-xdotool windowfocus --sync "$window"
-xdotool key shift+F1
-poll 10 stage_shown || fail "Shift+F1 did not start the demo stage (sky pixel $(pixel 256 $((bar + 80))))"
+start_demo_stage
 expect_display_lost "the display's end in the demo stage"
 
 # A working folder without the map file: the demo stage traps the missing file in its error box, whose
@@ -253,4 +267,61 @@ start_with_error_box
 expect_end "SIGTERM with the error box up" TERM 0
 expect_logged "SIGTERM with the error box up"
 ! error_box_up || fail "SIGTERM left the error box on the display"
+
+# SIGHUP (the terminal that started the program closed) is a quit signal as SIGTERM is.
+start_with_error_box
+expect_end "SIGHUP with the error box up" HUP 0
+expect_logged "SIGHUP with the error box up"
+! error_box_up || fail "SIGHUP left the error box on the display"
+
+# ---- a box closed from outside (xkill, a window manager's force quit) is a box answered: the program
+# goes on, with the trapped error's log line and nothing on standard error, and its window still answers
+start_with_error_box
+xdotool windowkill "$(xwininfo -name "error information" | awk '/Window id/ {print $4}')"
+error_box_gone() { ! error_box_up; }
+poll 10 error_box_gone || fail "xdotool windowkill left the error box on the display"
+logged() { printf '%s\r\n' "$map_error" | cmp -s - "$game_dir"/*-system.log; }
+poll 10 logged || fail "the error box closed from outside: the system log does not hold the trapped error's line"
+running "$game_pid" || fail "the error box closed from outside ended the program"
+[ ! -s "$game_dir/stderr" ] || fail "the error box closed from outside: standard error says $(cat "$game_dir/stderr")"
+echo "the error box closed from outside: the program went on, with the log line and nothing on standard error"
+expect_exit_zero "Alt+F4 after the error box was closed from outside" alt+F4
+
+# ---- the box's process ends with the program however the program ends, SIGKILL included
+start_with_error_box
+box_process=""
+read -r box_process _ < <(cat /proc/"$game_pid"/task/*/children) || true  # the process SDL forked
+[ -n "$box_process" ] || fail "no process of the error box"
+{ kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null || true  # without the shell's "Killed"
+game_pid=""
+gone_within 1 "$box_process" || fail "the box's process still runs one second after SIGKILL to the program"
+echo "SIGKILL to the program with the error box up ended the box's process within one second"
+
+# ---- a display that stops answering (a remote display whose network hangs) holds the program inside
+# Xlib, where the close that SIGTERM asks for never comes: 3 s later the program ends without it.
+# expect_end_on_stopped_display HOW: stops the X server and sends SIGTERM once; the program must be gone
+# within five seconds, with exit code 143 (128 + SIGTERM) and one line that says why. Ends that X server.
+expect_end_on_stopped_display() {
+  local how=$1 status=0 lines
+  kill -STOP "$xvfb_pid"
+  kill -TERM "$game_pid"
+  gone_within 5 || fail "$how: the program still runs five seconds after SIGTERM"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  kill -CONT "$xvfb_pid"
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" || true
+  [ "$status" -eq 143 ] || fail "$how: expected exit code 143, got $status"
+  lines=$(grep -cx "vx-lattice: still running 3 s after SIGTERM: ended without closing" "$game_dir/stderr" || true)
+  [ "$lines" -eq 1 ] || fail "$how: expected one line on standard error that the program ended without closing, got $lines"
+  echo "$how: SIGTERM ended the program within five seconds with exit code 143"
+}
+
+start_with_error_box
+expect_end_on_stopped_display "a stopped display with the error box up"
+
+game_dir=$work/game
+open_display
+start_demo_stage
+expect_end_on_stopped_display "a stopped display in the demo stage"
 echo "desktop smoke test passed"

@@ -42,7 +42,7 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void deliverClose();
     void deliverMenuChoices();
-    void deliverQuitSignal();  // SIGINT and SIGTERM are a close
+    void deliverQuitSignal();  // SIGINT, SIGTERM and SIGHUP are a close
 
     DesktopWindow& _window;
     GamePads& _pads;

@@ -56,13 +56,14 @@ int showSdlMessageBox(SDL_Window* parent, const wchar_t* text, const wchar_t* ca
     startListeningForQuit();
     beginBoxProcess(quitSignalPending());
     const bool displayKept = runUnlessDisplayLost(show, &box);
-    const bool lostInBox = endBoxProcess();
+    const BoxEnd end = endBoxProcess();
     stopListeningForQuit();
-    if (lostInBox) {
+    if (end == BoxEnd::displayLost) {
         noteDisplayLost();
     }
-    // The program ends soon after a box that a quit signal or the display's end took away: no copy here.
-    if (box.result != 0 && displayKept && !lostInBox && !quitSignalPending()) {
+    // A box taken away was seen, and the program ends soon after a quit signal or the display's end: no
+    // copy here.
+    if (box.result != 0 && displayKept && end == BoxEnd::byItsCall && !quitSignalPending()) {
         reportMessageBox(utf8Caption.c_str(), utf8Text.c_str());
     }
     return platform::IDOK;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -47,12 +48,21 @@ TEST_F(DesktopEventsTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) 
     frame(&quit);
     EXPECT_EQ(3, closes());
 
-    for (int signal : {SIGINT, SIGTERM}) {
-        ::raise(signal);
-        frame();
-    }
-    EXPECT_EQ(5, closes());
     EXPECT_TRUE(commands(0).empty() && commands(1).empty());
+
+    // A quit signal also sets the deadline of the process it reaches: each comes in a process of its own,
+    // which ends by _exit, since exit-time work (the sanitizer's leak check) could outlast the deadline.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                ::raise(signal);
+                frame();
+                ::_exit(closes() == 4 ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "signal " << signal;
+    }
 }
 
 TEST_F(DesktopEventsTest, AltF4ClosesAlsoWhileAMenuIsOpen) {
@@ -66,19 +76,26 @@ TEST_F(DesktopEventsTest, AltF4ClosesAlsoWhileAMenuIsOpen) {
 
 TEST_F(DesktopEventsTest, AQuitSignalEndsTheHoldOfAnInactiveWindow) {
     open();
-    // SIGTERM comes while the pump holds the program, the window having lost the focus.
-    sigevent toSend{};
-    toSend.sigev_notify = SIGEV_SIGNAL;
-    toSend.sigev_signo = SIGTERM;
-    timer_t timer{};
-    ASSERT_EQ(0, ::timer_create(CLOCK_MONOTONIC, &toSend, &timer));
-    itimerspec after{};
-    after.it_value.tv_nsec = 50'000'000;
-    ASSERT_EQ(0, ::timer_settime(timer, 0, &after, nullptr));
-    const SDL_Event focusLost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    frame(&focusLost);
-    EXPECT_EQ(1, closes());
-    ::timer_delete(timer);
+    // SIGTERM comes while the pump holds the program, the window having lost the focus; in a process of
+    // its own, whose deadline it sets.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            sigevent toSend{};
+            toSend.sigev_notify = SIGEV_SIGNAL;
+            toSend.sigev_signo = SIGTERM;
+            timer_t timer{};
+            itimerspec after{};
+            after.it_value.tv_nsec = 50'000'000;
+            if (::timer_create(CLOCK_MONOTONIC, &toSend, &timer) != 0 ||
+                ::timer_settime(timer, 0, &after, nullptr) != 0) {
+                ::_exit(2);
+            }
+            const SDL_Event focusLost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            frame(&focusLost);
+            ::_exit(closes() == 1 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopEventsTest, AccessKeysOpenPopupsAndChooseItemsAsMenuCommands) {

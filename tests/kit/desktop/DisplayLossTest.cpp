@@ -27,14 +27,17 @@ void breakConnection(void*) {
     brokenConnectionHandler()(nullptr);
 }
 
+// A display that is certainly not there, also for the box's process that asks it for a new connection.
+constexpr const char* NO_DISPLAY = "/nonexistent/vx-lattice-test:0";
+
 class DisplayLossTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("DISPLAY", ":7", 1); }
+    void SetUp() override { ::setenv("DISPLAY", NO_DISPLAY, 1); }
 };
 
 TEST_F(DisplayLossTest, ALossOutsideABoxEndsTheProgramWithOneLineAndExitCode1) {
     EXPECT_EXIT(breakConnection(nullptr), ::testing::ExitedWithCode(1),
-                "^vx-lattice: the display was lost \\(DISPLAY=:7\\)\n$");
+                "^vx-lattice: the display was lost \\(DISPLAY=/nonexistent/vx-lattice-test:0\\)\n$");
 }
 
 TEST_F(DisplayLossTest, ALossDuringABoxEndsTheBoxAndTheProgramEndsAtTheBackendsNextCall) {
@@ -50,7 +53,7 @@ TEST_F(DisplayLossTest, ALossDuringABoxEndsTheBoxAndTheProgramEndsAtTheBackendsN
         ::testing::ExitedWithCode(1), "^the trapped error's log line\nvx-lattice: the display was lost");
 }
 
-TEST_F(DisplayLossTest, TheBoxsOwnProcessReportsTheLossToTheProgramWithoutALine) {
+TEST_F(DisplayLossTest, TheBoxsOwnProcessFindsTheDisplayGoneAndReportsTheLossToTheProgramWithoutALine) {
     const XIOErrorHandler handler = brokenConnectionHandler();
     int output[2];
     ASSERT_EQ(0, ::pipe(output));
@@ -64,7 +67,7 @@ TEST_F(DisplayLossTest, TheBoxsOwnProcessReportsTheLossToTheProgramWithoutALine)
     ::close(output[1]);
     int status = 0;
     ::waitpid(box, &status, 0);
-    EXPECT_TRUE(endBoxProcess()) << "the loss is the program's to report";
+    EXPECT_EQ(BoxEnd::displayLost, endBoxProcess()) << "the loss is the program's to report";
     char byte = 0;
     EXPECT_EQ(0, ::read(output[0], &byte, 1)) << "the box's process wrote to standard error";
     ASSERT_TRUE(WIFEXITED(status));
