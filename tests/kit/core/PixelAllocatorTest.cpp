@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
+#include <ostream>
 
 #include "kit/core/Surface.h"
 
@@ -17,6 +17,10 @@ struct SurfaceSize {
     int width;
     int height;
 };
+
+void PrintTo(const SurfaceSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
 
 // Out of line and through a volatile pointer, so that no optimiser drops the write.
 [[gnu::noinline]] void writeOnePixelPast(Surface& surface) {
@@ -39,10 +43,7 @@ TEST_P(PixelBlockOverrun, IsReported) {
 // The back buffer at scale 4, and a block of about its size whose end falls inside a page.
 INSTANTIATE_TEST_SUITE_P(LargeBlocks, PixelBlockOverrun,
                          ::testing::Values(SurfaceSize{1024, 960}, SurfaceSize{1023, 961}),
-                         [](const ::testing::TestParamInfo<SurfaceSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::PrintToStringParamName());
 
 #else
 
