@@ -10,6 +10,7 @@
 #include <exception>
 #include <vector>
 
+#include "ForgetAddressIndex.h"
 #include "app/algorithm/character/owner/BehaviorId.h"
 #include "app/algorithm/character/owner/CollisionBody.h"
 #include "app/algorithm/character/owner/PlayerSpectacle.h"
@@ -169,5 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         !connector.oneShotFlags.empty()) {
         std::abort();
     }
+    forgetTheAddressIndex();
     return 0;
 }

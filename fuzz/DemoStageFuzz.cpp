@@ -17,8 +17,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/algorithm/atomic/binary/AddressScraper.h"
+#include "ForgetAddressIndex.h"
 #include "app/raw/bg/ScreenRecord.h"
+#include "kit/core/CoreState.h"
 #include "kit/headless/Headless.h"
 #include "platform/Path.h"
 #include "terminal/AppEngine.h"
@@ -66,10 +67,11 @@ T pick(FuzzedDataProvider& play, const T (&table)[N]) {
     return table[play.ConsumeIntegralInRange<std::size_t>(0, N - 1)];
 }
 
-// The process-wide state that a run leaves behind and the program would find only in a new process:
-// the developer switches, the address index, the headless record and the system log (the kit and the
-// engine end with the run itself).
-void forgetTheLastRun() {
+// Puts back the process-wide state that a run leaves behind and a new process would not hold: the
+// developer switches, the address index, the kit core's image tables, the headless script and record
+// and the system log (the kit and the engine end with the run itself). Done before the input returns,
+// so that it frees as much as it allocated: libFuzzer checks for leaks only after an input that did not.
+void forgetTheRun() {
     unity::DebuggerParams& switches = unity::DebuggerParams::getInstance();
     switches.collisionPointsCenter = false;
     switches.collisionPointsFront = false;
@@ -78,8 +80,8 @@ void forgetTheLastRun() {
     switches.collisionValueMode = 0;
     switches.coordinateMode = 0;
     switches.moveSpeedMode = 0;
-    app::algorithm::atomic::binary::AddressScraper::_mapBytes.clear();
-    app::algorithm::atomic::binary::AddressScraper::_addressIndex.clear();
+    forgetTheAddressIndex();
+    kit::core::coreState() = kit::core::CoreState{};
     headless::reset();
     fs::remove(platform::nativePath(terminal::systemLogFileName()));
 }
@@ -172,7 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::size_t mapSize = size > PLAY_BYTES ? size - PLAY_BYTES : 0;
     FuzzedDataProvider play(input + mapSize, size - mapSize);
     const std::string map = mapOf(input, mapSize, play);
-    forgetTheLastRun();
     std::ofstream(mapFile, std::ios::binary | std::ios::trunc) << map;
     scriptThePlay(play);
 
@@ -198,5 +199,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     if (map == shippedMap && (outcome.errors > 0 || !outcome.stageRanToTheEnd)) {
         fail("the shipped map did not play to the end without an error");
     }
+    forgetTheRun();
     return 0;
 }

@@ -223,7 +223,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     if (image >= 0) {
         playWithImage(image, choices);
     }
-    // Forgets every image, as the end of a run does.
+    // Forgets every image, as the end of a run does, then the image tables that end() keeps so that no
+    // handle of before names an image of after: the next input finds them as a new process does, and
+    // frees nothing that this one allocated.
     kit::end();
+    kit::core::coreState() = kit::core::CoreState{};
     return 0;
 }

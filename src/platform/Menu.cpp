@@ -1,5 +1,6 @@
 #include "platform/Menu.h"
 
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -29,7 +30,8 @@ std::map<int, MenuTemplate>& resources() {
     return table;
 }
 
-// The menu attached to each window; a window or menu that is gone makes its entry dead.
+// The menu attached to each window; a window that is gone makes its entry dead, a menu destroyed takes
+// its entries with it.
 std::map<WindowHandle, MenuHandle>& attachments() {
     static std::map<WindowHandle, MenuHandle> table;
     return table;
@@ -77,6 +79,11 @@ MenuHandle createMenu(const MenuTemplate& layout) {
 
 void destroyMenu(MenuHandle menu) {
     menus().remove(menu);
+    // Each window a program opens is a new handle: dead entries would pile up for the process's life.
+    std::map<WindowHandle, MenuHandle>& table = attachments();
+    for (auto entry = table.begin(); entry != table.end();) {
+        entry = entry->second == menu ? table.erase(entry) : std::next(entry);
+    }
 }
 
 const MenuTemplate* menuLayout(MenuHandle menu) {

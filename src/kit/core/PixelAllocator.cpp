@@ -9,6 +9,17 @@ namespace {
 constexpr std::size_t HUGE_PAGE = 2 * 1024 * 1024;
 constexpr std::size_t PAGE = 4096;
 
+// AddressSanitizer watches only the heap: a pixel written past a mapped block would go unseen.
+#ifdef VX_ADDRESS_SANITIZER
+constexpr bool MAP_LARGE_BLOCKS = false;
+#else
+constexpr bool MAP_LARGE_BLOCKS = true;
+#endif
+
+bool mapped(std::size_t bytes) {
+    return MAP_LARGE_BLOCKS && bytes >= HUGE_PAGE;
+}
+
 std::size_t mappedSize(std::size_t bytes) {
     return (bytes + PAGE - 1) / PAGE * PAGE;
 }
@@ -16,7 +27,7 @@ std::size_t mappedSize(std::size_t bytes) {
 }  // namespace
 
 void* allocatePixelBlock(std::size_t bytes) {
-    if (bytes < HUGE_PAGE) {
+    if (!mapped(bytes)) {
         return ::operator new(bytes);
     }
     // Mapped with a huge page's worth to spare, then cut to start on a huge page's boundary.
@@ -40,7 +51,7 @@ void* allocatePixelBlock(std::size_t bytes) {
 }
 
 void freePixelBlock(void* block, std::size_t bytes) {
-    if (bytes < HUGE_PAGE) {
+    if (!mapped(bytes)) {
         ::operator delete(block);
         return;
     }

@@ -3,7 +3,7 @@
 // boundary and is asked for in huge pages where the system offers them: filling its first 2 MB then takes
 // one page fault instead of 512, and a page fault is dear in a virtual machine. The block is mapped at its
 // own size, so its last part, short of a whole huge page, stays in small pages. Small blocks come from
-// the heap as usual.
+// the heap as usual, and so do all blocks in a build under AddressSanitizer, which watches only the heap.
 #include <cstddef>
 #include <cstdint>
 #include <new>
