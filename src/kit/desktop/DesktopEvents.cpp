@@ -3,24 +3,11 @@
 #include <algorithm>
 
 #include "kit/core/Events.h"
+#include "kit/desktop/MenuLabel.h"
 #include "kit/desktop/QuitSignals.h"
 #include "kit/desktop/ScancodeTable.h"
 
 namespace kit::desktop {
-
-namespace {
-
-char accessKeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return static_cast<char>(key - SDLK_a + 'A');
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return static_cast<char>(key);
-    }
-    return 0;
-}
-
-}  // namespace
 
 DesktopEvents::DesktopEvents(DesktopWindow& window, GamePads& pads, bool runWhileInactive)
     : _window(window), _pads(pads), _runWhileInactive(runWhileInactive) {
@@ -138,7 +125,7 @@ void DesktopEvents::handleKeyDown(const SDL_Event& event) {
         bar->closeAll();
         return;
     }
-    const char accessKey = accessKeyOf(key.sym);
+    const char accessKey = accessKeyOf(static_cast<wchar_t>(key.sym));
     if (accessKey != 0 && !ctrl && alt && bar->openByAccessKey(accessKey)) {
         return;
     }
