@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,9 +11,6 @@
 
 namespace kit::desktop {
 namespace {
-
-using fixture::item;
-using fixture::popup;
 
 // As the menu's Japanese font sets them: 7 pixels for a character of ASCII, 14 for any other.
 int halfAndFullWidths(std::string_view text) {
@@ -24,28 +22,7 @@ int halfAndFullWidths(std::string_view text) {
     return width;
 }
 
-// The game's menu.
-std::vector<MenuNode> theGamesBar() {
-    platform::MenuEntry separator;
-    separator.kind = platform::MenuEntry::Kind::Separator;
-    return menuNodesOf({
-        popup(L"ファイル (&F)", {item(L"起動 (&S)\tF1", 1), item(L"リセット (&R)\tCtrl+R", 2),
-                                 item(L"停止 (&D)", 3), item(L"デバッグモードで起動\tShift+F1", 4), separator,
-                                 item(L"アプリケーションを終了 (&Q)\tAlt+F4", 5)}),
-        popup(L"エンジン (&E)",
-              {popup(L"解像度 (&R)", {item(L"1x (&1)", 10), item(L"2x (&2)", 11), item(L"4x (&4)", 12)})}),
-        popup(L"デバッガ (&D)",
-              {popup(L"スクリプト (&A)",
-                     {popup(L"座標値 (&A)", {item(L"プレイヤーの中心点 (&C)", 20),
-                                             item(L"プレイヤーの中心点(静的座標) (&E)", 21)}),
-                      popup(L"コリジョンポイント (&C)", {item(L"中央列", 22), item(L"前方列", 23)}),
-                      popup(L"コリジョン値可視化 (&T)", {item(L"中央列", 24), item(L"前方列", 25)}),
-                      popup(L"データマイニング (&D)",
-                            {popup(L"プレイヤースカラー関数 (&P)", {item(L"移動速度", 26)})})})}),
-    });
-}
-
-// Every path of open popups that ends in a popup whose entries are all items, and those before it.
+// Every path of open popups the menu has.
 void collectPaths(const std::vector<MenuNode>& entries, std::vector<int> path,
                   std::vector<std::vector<int>>& paths) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -69,7 +46,7 @@ TEST(MenuLayoutTest, TheTitlesWrapOntoAsManyRowsAsTheWindowsWidthNeeds) {
         int width;
         int rows;
     } cases[] = {{1024, 1}, {512, 1}, {304, 1}, {303, 2}, {256, 2}, {204, 2}, {203, 3}, {60, 3}};
-    const std::vector<MenuNode> bar = theGamesBar();
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     for (const auto& c : cases) {
         MenuLayout layout(bar, halfAndFullWidths);
         EXPECT_EQ(c.rows * MenuLayout::ROW_HEIGHT, layout.barHeight(c.width)) << c.width;
@@ -92,7 +69,7 @@ TEST(MenuLayoutTest, TheTitlesWrapOntoAsManyRowsAsTheWindowsWidthNeeds) {
 // However narrow the window, each popup lies inside it and each text inside its popup, lines and
 // shortcuts apart from each other; the lines of a label say all of it, blanks at line ends aside.
 TEST(MenuLayoutTest, EveryPopupLiesInsideTheWindowWithNoTextCut) {
-    const std::vector<MenuNode> bar = theGamesBar();
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     std::vector<std::vector<int>> paths;
     collectPaths(bar, {}, paths);
     for (const auto& [width, height] : {std::pair{1024, 980}, {512, 500}, {256, 280}, {200, 280}}) {
@@ -147,7 +124,7 @@ TEST(MenuLayoutTest, EveryPopupLiesInsideTheWindowWithNoTextCut) {
 }
 
 TEST(MenuLayoutTest, ALabelWiderThanTheWindowWrapsAtABlankElseBetweenCharacters) {
-    const std::vector<MenuNode> bar = theGamesBar();
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     MenuLayout layout(bar, halfAndFullWidths);
     const auto linesOf = [&](const std::vector<int>& path, std::size_t level, std::size_t entry, int width) {
         const PlacedEntry& placed = layout.popups(path, width, 600)[level].entries[entry];
@@ -171,7 +148,7 @@ TEST(MenuLayoutTest, ALabelWiderThanTheWindowWrapsAtABlankElseBetweenCharacters)
 // Submenus open to the right where there is room, else to the left of their parent, else against the
 // window's right edge clear of the entry that opened them.
 TEST(MenuLayoutTest, SubmenusOpenToTheRightWhereThereIsRoom) {
-    const std::vector<MenuNode> bar = theGamesBar();
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     const std::vector<int> coordinates{2, 0, 0};  // デバッガ > スクリプト > 座標値
     {
         MenuLayout layout(bar, halfAndFullWidths);
@@ -200,7 +177,7 @@ TEST(MenuLayoutTest, SubmenusOpenToTheRightWhereThereIsRoom) {
 }
 
 TEST(MenuLayoutTest, ThePointerFindsTheTopmostPopupsEntryTheTitleOrNothing) {
-    const std::vector<MenuNode> bar = theGamesBar();
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     MenuLayout layout(bar, halfAndFullWidths);
     const std::vector<int> path{2, 0, 0};
     const std::vector<PlacedPopup>& popups = layout.popups(path, 256, 280);

@@ -11,26 +11,8 @@
 namespace kit::desktop {
 namespace {
 
-using fixture::item;
-using fixture::popup;
 using Key = MenuNavigation::Key;
 constexpr int NONE = MenuNavigation::NONE;
-
-std::vector<MenuNode> gameLikeBar() {
-    platform::MenuEntry separator;
-    separator.kind = platform::MenuEntry::Kind::Separator;
-    return menuNodesOf({
-        popup(L"ファイル (&F)", {item(L"起動 (&S)\tF1", 1), item(L"リセット (&R)\tCtrl+R", 2),
-                                 item(L"停止 (&D)", 3), item(L"デバッグモードで起動\tShift+F1", 4), separator,
-                                 item(L"アプリケーションを終了 (&Q)\tAlt+F4", 5)}),
-        popup(L"エンジン (&E)",
-              {popup(L"解像度 (&R)", {item(L"1x (&1)", 10), item(L"2x (&2)", 11), item(L"4x (&4)", 12)})}),
-        popup(L"デバッガ (&D)",
-              {popup(L"スクリプト (&A)",
-                     {popup(L"座標値 (&A)", {item(L"中心点 (&C)", 20), item(L"静的座標 (&E)", 21)}),
-                      popup(L"コリジョンポイント (&C)", {item(L"中央列", 22)})})}),
-    });
-}
 
 // Keys as a user types them: "Alt+F" opens by an access key, a name presses that key, a letter picks.
 void type(MenuNavigation& navigation, const std::string& keys) {
@@ -62,30 +44,30 @@ TEST(MenuNavigationTest, KeysStepThroughTheMenuAsOnADesktopMenuBar) {
     } cases[] = {
         {"Alt+F", {0}, 0, {}},  // the first item highlighted
         {"Alt+F Down Down Down", {0}, 3, {}},
-        {"Alt+F Down Down Down Return", {}, NONE, {4}},
+        {"Alt+F Down Down Down Return", {}, NONE, {40002}},
         {"Alt+F Down Down Down Down", {0}, 5, {}},       // over the separator
         {"Alt+F Down Down Down Down Down", {0}, 0, {}},  // wraps to the first
         {"Alt+F Up", {0}, 5, {}},                        // wraps to the last
         {"Alt+F Up Up", {0}, 3, {}},
         {"Alt+D Right", {2, 0}, 0, {}},  // opens the submenu, its first entry highlighted
-        {"Alt+D Right Right Down Return", {}, NONE, {21}},
+        {"Alt+D Right Right Down Return", {}, NONE, {40021}},
         {"Alt+D Right Down", {2, 0}, 1, {}},
         {"Alt+D Right Down Left", {2}, 0, {}},  // closes it, its entry stays highlighted
         {"Alt+E Return", {1, 0}, 0, {}},        // Return opens a submenu too
-        {"Alt+E Return Return", {}, NONE, {10}},
+        {"Alt+E Return Return", {}, NONE, {40010}},
         {"Alt+E Return Escape", {1}, 0, {}},  // Escape closes one level
         {"Alt+E Return Escape Escape", {}, NONE, {}},
         {"Alt+F Right", {1}, 0, {}},              // on an item Right moves to the next popup of the bar
         {"Alt+D Right Right Right", {0}, 0, {}},  // from a submenu's item too, wrapping around the bar
         {"Alt+F Left", {2}, 0, {}},               // and Left in the bar's popup to the previous one
         {"Alt+F Alt+E", {1}, 0, {}},
-        {"Alt+E R 4", {}, NONE, {12}},  // letters pick by access key, submenus open
-        {"Alt+F Q", {}, NONE, {5}},
+        {"Alt+E R 4", {}, NONE, {40014}},  // letters pick by access key, submenus open
+        {"Alt+F Q", {}, NONE, {40007}},
         {"Alt+F X", {0}, 0, {}},                       // no entry has X
         {"Alt+X", {}, NONE, {}},                       // no popup has X
         {"Down Right Return Escape S", {}, NONE, {}},  // a closed menu takes no keys
     };
-    const std::vector<MenuNode> bar = gameLikeBar();
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     for (const auto& c : cases) {
         MenuNavigation navigation(bar);
         type(navigation, c.keys);
@@ -96,7 +78,7 @@ TEST(MenuNavigationTest, KeysStepThroughTheMenuAsOnADesktopMenuBar) {
 }
 
 TEST(MenuNavigationTest, ThePointerOpensHighlightsAndChooses) {
-    const std::vector<MenuNode> bar = gameLikeBar();
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     MenuNavigation navigation(bar);
     navigation.pointAtTitle(1);
     EXPECT_EQ(1, navigation.state().hotTitle) << "over a title of the closed menu";
@@ -116,7 +98,7 @@ TEST(MenuNavigationTest, ThePointerOpensHighlightsAndChooses) {
     EXPECT_EQ((std::vector<int>{1, 0}), navigation.state().path) << "back on the submenu's entry";
     EXPECT_EQ(2, navigation.state().highlight) << "which keeps what its submenu highlights";
     navigation.releaseOnEntry(1, 2);
-    EXPECT_EQ(std::vector<unsigned>{12}, navigation.takeChosen());
+    EXPECT_EQ(std::vector<unsigned>{40014}, navigation.takeChosen());
     EXPECT_FALSE(navigation.isOpen());
 
     navigation.pressTitle(0);
