@@ -18,7 +18,7 @@ std::size_t utf8Length(char lead) {
     return byte >= 0xC0 ? 2 : 1;
 }
 
-void shift(MenuBox& box, int x, int y) {
+void moveBox(MenuBox& box, int x, int y) {
     box.left += x;
     box.right += x;
     box.top += y;
@@ -27,9 +27,9 @@ void shift(MenuBox& box, int x, int y) {
 
 // A popup laid out at (0, 0) moved to (left, top).
 void moveTo(PlacedPopup& popup, int left, int top) {
-    shift(popup.box, left, top);
+    moveBox(popup.box, left, top);
     for (PlacedEntry& entry : popup.entries) {
-        shift(entry.box, left, top);
+        moveBox(entry.box, left, top);
         entry.textLeft += left;
         entry.textTop += top;
         entry.shortcutRight += left;

@@ -16,7 +16,7 @@ ImVec2 cornerOf(int x, int y) {
 }
 
 // Whole pixels: ImGui's lines are smoothed and would reach into the rows next to them.
-void fill(ImDrawList& list, int left, int top, int right, int bottom, ImGuiCol colour) {
+void fillPixels(ImDrawList& list, int left, int top, int right, int bottom, ImGuiCol colour) {
     list.AddRectFilled(cornerOf(left, top), cornerOf(right, bottom), ImGui::GetColorU32(colour));
 }
 
@@ -24,16 +24,17 @@ void fill(ImDrawList& list, int left, int top, int right, int bottom, ImGuiCol c
 
 void MenuPainter::paintBar(const std::vector<MenuNode>& bar, const std::vector<MenuBox>& titles, int width,
                            int height, int highlighted) {
-    fill(_list, 0, 0, width, height - 1, ImGuiCol_MenuBarBg);
-    fill(_list, 0, height - 1, width, height, ImGuiCol_Border);
+    // The border's colour is translucent: over the bar's own, never over what the window showed before.
+    fillPixels(_list, 0, 0, width, height, ImGuiCol_MenuBarBg);
+    fillPixels(_list, 0, height - 1, width, height, ImGuiCol_Border);
     for (std::size_t i = 0; i < bar.size(); ++i) {
         const MenuBox& box = titles[i];
         if (bar[i].isSeparator()) {
             continue;
         }
         if (static_cast<int>(i) == highlighted) {
-            fill(_list, box.left, box.top, box.right, std::min(box.bottom, height - 1),
-                 ImGuiCol_HeaderHovered);
+            fillPixels(_list, box.left, box.top, box.right, std::min(box.bottom, height - 1),
+                       ImGuiCol_HeaderHovered);
         }
         const std::string& label = bar[i].label.text;
         const auto x = static_cast<float>(box.left + MenuLayout::TITLE_PADDING);
@@ -46,21 +47,23 @@ void MenuPainter::paintBar(const std::vector<MenuNode>& bar, const std::vector<M
 void MenuPainter::paintPopup(const std::vector<MenuNode>& entries, const PlacedPopup& popup, int highlighted,
                              std::vector<bool>::const_iterator ticks) {
     const MenuBox& box = popup.box;
-    _list.AddRectFilled(cornerOf(box.left, box.top), cornerOf(box.right, box.bottom),
-                        ImGui::GetColorU32(ImGuiCol_PopupBg));
-    _list.AddRect(cornerOf(box.left, box.top), cornerOf(box.right, box.bottom),
-                  ImGui::GetColorU32(ImGuiCol_Border));
+    const int border = MenuLayout::BORDER;
+    fillPixels(_list, box.left, box.top, box.right, box.top + border, ImGuiCol_Border);
+    fillPixels(_list, box.left, box.bottom - border, box.right, box.bottom, ImGuiCol_Border);
+    fillPixels(_list, box.left, box.top + border, box.left + border, box.bottom - border, ImGuiCol_Border);
+    fillPixels(_list, box.right - border, box.top + border, box.right, box.bottom - border, ImGuiCol_Border);
+    fillPixels(_list, box.left + border, box.top + border, box.right - border, box.bottom - border,
+               ImGuiCol_PopupBg);
     for (std::size_t i = 0; i < entries.size(); ++i, ++ticks) {
         const PlacedEntry& entry = popup.entries[i];
         if (entries[i].isSeparator()) {
             const int y = (entry.box.top + entry.box.bottom) / 2;
-            fill(_list, entry.box.left, y, entry.box.right, y + 1, ImGuiCol_Separator);
+            fillPixels(_list, entry.box.left, y, entry.box.right, y + 1, ImGuiCol_Separator);
             continue;
         }
         if (static_cast<int>(i) == highlighted) {
-            _list.AddRectFilled(cornerOf(entry.box.left, entry.box.top),
-                                cornerOf(entry.box.right, entry.box.bottom),
-                                ImGui::GetColorU32(ImGuiCol_HeaderHovered));
+            fillPixels(_list, entry.box.left, entry.box.top, entry.box.right, entry.box.bottom,
+                       ImGuiCol_HeaderHovered);
         }
         paintEntry(entries[i], entry, *ticks);
     }

@@ -35,7 +35,7 @@ void collectPaths(const std::vector<MenuNode>& entries, std::vector<int> path,
     }
 }
 
-bool inside(const MenuBox& inner, const MenuBox& outer) {
+bool liesWithin(const MenuBox& inner, const MenuBox& outer) {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
            inner.bottom <= outer.bottom;
 }
@@ -82,13 +82,13 @@ TEST(MenuLayoutTest, EveryPopupLiesInsideTheWindowWithNoTextCut) {
                 const PlacedPopup& placed = popups[level];
                 const std::string where = std::to_string(width) + " wide, popup " + std::to_string(level) +
                                           " of a path of " + std::to_string(path.size());
-                EXPECT_TRUE(inside(placed.box, window)) << where;
+                EXPECT_TRUE(liesWithin(placed.box, window)) << where;
                 const std::vector<MenuNode>& entries = popupEntries(bar, path, level);
                 ASSERT_EQ(entries.size(), placed.entries.size());
                 int below = placed.box.top;
                 for (std::size_t e = 0; e < entries.size(); ++e) {
                     const PlacedEntry& entry = placed.entries[e];
-                    EXPECT_TRUE(inside(entry.box, placed.box)) << where << ", entry " << e;
+                    EXPECT_TRUE(liesWithin(entry.box, placed.box)) << where << ", entry " << e;
                     EXPECT_GE(entry.box.top, below) << where << ", entry " << e << " overlaps the one above";
                     below = entry.box.bottom;
                     if (entries[e].isSeparator()) {

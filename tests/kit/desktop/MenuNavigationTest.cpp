@@ -15,7 +15,7 @@ using Key = MenuNavigation::Key;
 constexpr int NONE = MenuNavigation::NONE;
 
 // Keys as a user types them: "Alt+F" opens by an access key, a name presses that key, a letter picks.
-void type(MenuNavigation& navigation, const std::string& keys) {
+void typeKeys(MenuNavigation& navigation, const std::string& keys) {
     std::istringstream words(keys);
     std::string word;
     while (words >> word) {
@@ -70,7 +70,7 @@ TEST(MenuNavigationTest, KeysStepThroughTheMenuAsOnADesktopMenuBar) {
     const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     for (const auto& c : cases) {
         MenuNavigation navigation(bar);
-        type(navigation, c.keys);
+        typeKeys(navigation, c.keys);
         EXPECT_EQ(c.path, navigation.state().path) << c.keys;
         EXPECT_EQ(c.highlight, navigation.state().highlight) << c.keys;
         EXPECT_EQ(c.chosen, navigation.takeChosen()) << c.keys;
