@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the desktop program as a user would, on a private Xvfb display: starts it, checks its window
 # (client size, menu bar), presses F1, Shift+F1 and Ctrl+R (which start the credits, then the demo stage),
-# holds D to walk the hero, changes the scale through the menu with its access keys, makes sure a
+# holds D to walk the hero, changes the scale through the menu with its access keys (the bar wraps onto
+# two rows at 1x), stops the run and starts the demo stage with quick arrow presses in the menu, makes sure a
 # second copy is refused, closes it with Alt+F4 and checks the exit code; then starts it with "debug",
 # answers its message box and quits it from the menu. Last it ends the X server under the program while
 # it is idle, in the demo stage and with the error box of a missing map file up, and sends SIGTERM with
@@ -126,12 +127,29 @@ xdotool keyup d
 echo "holding D moved the hero"
 
 # ---- the menu by its access keys: エンジン (&E) / 解像度 (&R) / 1x (&1), then back to 2x (&2)
+# At 256 pixels the bar's titles wrap onto a second row: the window grows by it, the client area stays
+# 256x240 below it, and that row's right end shows the bar's colour, as the first row's does.
 xdotool key alt+e r 1
 is_size() { [ "$(size)" = "$1" ]; }
-poll 10 is_size "256 $((240 + bar))" || fail "scale 1x from the menu: expected 256x$((240 + bar)), got $(size)"
+poll 10 is_size "256 $((240 + 2 * bar))" || fail "scale 1x from the menu: expected 256x$((240 + 2 * bar)) (two rows of the bar), got $(size)"
+second_row_shown() { [ "$(pixel 250 $((bar + bar / 2)))" = "$(pixel 250 $((bar / 2)))" ]; }
+poll 10 second_row_shown || fail "scale 1x: no second row of the bar at (250, $((bar + bar / 2))): $(pixel 250 $((bar + bar / 2)))"
 xdotool key alt+e r 2
 poll 10 is_size "512 $((480 + bar))" || fail "scale 2x from the menu: expected 512x$((480 + bar)), got $(size)"
-echo "scale 1x and 2x chosen from the menu"
+echo "scale 1x (the bar on two rows) and 2x chosen from the menu"
+
+# ---- quick key presses steer the menu, one step each: 停止 (&D) ends the run (the picture turns black),
+# then Alt+F highlights 起動 (&S), three Down reach the fourth item, デバッグモードで起動, and Return
+# chooses it: the demo stage shows again. xdotool presses and releases each key within a millisecond.
+xdotool key alt+f d
+stopped() { [ "$(pixel 256 $((bar + 80)))" = "000000" ]; }
+poll 10 stopped || fail "ファイル (&F) / 停止 (&D) did not stop the run (pixel $(pixel 256 $((bar + 80))))"
+xdotool key --delay 1 alt+f Down Down Down Return
+# Also away from where the popup was: a popup left open would hide the black picture under it.
+beside_popup() { pixel 400 $((bar + 200)); }
+stage_shown_beside_popup() { stage_shown && [ "$(beside_popup)" != "000000" ] && [ "$(beside_popup)" != "$idle" ]; }
+poll 10 stage_shown_beside_popup || fail "Alt+F, three Down and Return did not start the demo stage (pixels $(pixel 256 $((bar + 80))), $(beside_popup))"
+echo "Alt+F, three quick Down and Return started the demo stage"
 
 # ---- a second copy is refused while this one runs
 second_status=0

@@ -3,24 +3,11 @@
 #include <algorithm>
 
 #include "kit/core/Events.h"
+#include "kit/desktop/MenuLabel.h"
 #include "kit/desktop/QuitSignals.h"
 #include "kit/desktop/ScancodeTable.h"
 
 namespace kit::desktop {
-
-namespace {
-
-char accessKeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return static_cast<char>(key - SDLK_a + 'A');
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return static_cast<char>(key);
-    }
-    return 0;
-}
-
-}  // namespace
 
 DesktopEvents::DesktopEvents(DesktopWindow& window, GamePads& pads, bool runWhileInactive)
     : _window(window), _pads(pads), _runWhileInactive(runWhileInactive) {
@@ -57,7 +44,7 @@ int DesktopEvents::readKeyStates(std::uint8_t states[256]) const {
     const Uint8* down = SDL_GetKeyboardState(&count);
     for (int scancode = 0; scancode < count; ++scancode) {
         const int code = kitKeyCode(scancode);
-        if (down[scancode] != 0 && code != 0) {
+        if (down[scancode] != 0 && code != 0 && !_menuKeys[code]) {
             states[code] = 0x80;
         }
     }
@@ -91,7 +78,6 @@ void DesktopEvents::holdWhileInactive() {
 }
 
 void DesktopEvents::handleEvent(const SDL_Event& event) {
-    _window.wantRedraw(false);
     if (_pads.handleEvent(event)) {
         return;
     }
@@ -102,6 +88,9 @@ void DesktopEvents::handleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             handleKeyDown(event);
             return;
+        case SDL_KEYUP:
+            _menuKeys[kitKeyCode(event.key.keysym.scancode)] = false;
+            return;
         case SDL_WINDOWEVENT:
             handleWindowEvent(event);
             break;
@@ -109,43 +98,49 @@ void DesktopEvents::handleEvent(const SDL_Event& event) {
             break;
     }
     if (MenuBar* bar = _window.menuBar()) {
-        bar->processEvent(event);
+        bar->pointerEvent(event);
     }
 }
 
 void DesktopEvents::handleKeyDown(const SDL_Event& event) {
     const SDL_Keysym& key = event.key.keysym;
-    const bool ctrl = (key.mod & KMOD_CTRL) != 0;
-    const bool alt = (key.mod & KMOD_ALT) != 0;
-    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    const bool repeated = event.key.repeat != 0;
     const bool menuOpen = _window.menuOpen();
     const int code = kitKeyCode(key.scancode);
-    if (event.key.repeat == 0 && code != 0) {
-        if (!menuOpen) {
-            _keysWentDown[code] = true;  // an accelerator's key too: the game reads the keyboard as it is
-        }
+    if (!repeated && code != 0) {
+        const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+        const bool alt = (key.mod & KMOD_ALT) != 0;
+        const bool shift = (key.mod & KMOD_SHIFT) != 0;
         const core::KeyPress press = core::deliverKeyPress(code, ctrl, alt, shift, menuOpen);
         _closeDelivered = _closeDelivered || press == core::KeyPress::close;
         if (press != core::KeyPress::ignored) {
+            if (!menuOpen) {
+                _keysWentDown[code] = true;  // an accelerator's key too: the game reads the keyboard as it is
+            }
             return;  // the kit took the key: it is not also a menu key
         }
     }
+    if (steerMenu(key, repeated)) {
+        _menuKeys[code] = code != 0;
+    } else if (!repeated && code != 0) {
+        _keysWentDown[code] = true;
+    }
+}
+
+bool DesktopEvents::steerMenu(const SDL_Keysym& key, bool repeated) {
     MenuBar* bar = _window.menuBar();
     if (bar == nullptr) {
-        return;
+        return false;
     }
-    if (menuOpen && key.scancode == SDL_SCANCODE_ESCAPE) {
-        bar->closeAll();
-        return;
+    const bool altOnly = (key.mod & KMOD_ALT) != 0 && (key.mod & KMOD_CTRL) == 0;
+    if (altOnly && !repeated && bar->openByAccessKey(accessKeyOf(static_cast<wchar_t>(key.sym)))) {
+        return true;
     }
-    const char accessKey = accessKeyOf(key.sym);
-    if (accessKey != 0 && !ctrl && alt && bar->openByAccessKey(accessKey)) {
-        return;
+    if (!bar->isOpen()) {
+        return false;
     }
-    if (accessKey != 0 && !ctrl && !alt && menuOpen && bar->chooseByAccessKey(accessKey)) {
-        return;
-    }
-    bar->processEvent(event);
+    bar->keyDown(key.sym, repeated);
+    return true;
 }
 
 void DesktopEvents::handleWindowEvent(const SDL_Event& event) {
@@ -167,7 +162,7 @@ void DesktopEvents::handleWindowEvent(const SDL_Event& event) {
             _minimised = false;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            _window.wantRedraw(true);
+            _window.exposed();
             break;
         default:
             break;

@@ -12,6 +12,9 @@
 //   so that a tap between two frames is never lost. Key states are those of the events the pump
 //   handled, never newer, so that one press is not seen once through the state and again through the
 //   latch.
+// - Menu keys: each key press steers the menu as it arrives, however short it was. A key that opened or
+//   steered the menu is the menu's: it reads up until it is released, and while a menu is open all keys
+//   read up.
 #include <SDL.h>
 
 #include <array>
@@ -39,6 +42,7 @@ private:
     void holdWhileInactive();
     void handleEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_Event& event);
+    bool steerMenu(const SDL_Keysym& key, bool repeated);  // true when the key is the menu's
     void handleWindowEvent(const SDL_Event& event);
     void deliverClose();
     void deliverMenuChoices();
@@ -48,6 +52,7 @@ private:
     GamePads& _pads;
     bool _runWhileInactive;
     std::array<bool, 256> _keysWentDown{};  // by kit key code, since the pump began
+    std::array<bool, 256> _menuKeys{};      // by kit key code: down, and the menu's
     bool _hasFocus = true;
     bool _minimised = false;
     bool _closeDelivered = false;

@@ -31,11 +31,9 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::create(const backend::WindowSettings& settings) {
-    // The bar sits above the client area: the window is that much taller.
-    _menuBarHeight = settings.menu != nullptr ? MenuBar::HEIGHT : 0;
     const Uint32 flags = SDL_WINDOW_HIDDEN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     _window = SDL_CreateWindow(platform::wideToUtf8(settings.title).c_str(), settings.x, settings.y,
-                               settings.clientWidth, settings.clientHeight + _menuBarHeight, flags);
+                               settings.clientWidth, settings.clientHeight, flags);
     if (_window == nullptr) {
         report("no window: %s", SDL_GetError());
         return false;
@@ -51,6 +49,10 @@ bool DesktopWindow::create(const backend::WindowSettings& settings) {
             report("the menu bar cannot be shown");
             return false;
         }
+        // The bar sits above the client area, as many rows high as its titles need: the window is that
+        // much taller. It is still hidden, so nobody sees it grow.
+        SDL_SetWindowSize(_window, settings.clientWidth,
+                          settings.clientHeight + barHeight(settings.clientWidth));
     }
     return true;
 }
@@ -70,7 +72,6 @@ bool DesktopWindow::present(const core::Surface& backBuffer, int clientWidth, in
     _pacer.waitForFrame();
     show(update);
     _lastDrawnTick = SDL_GetPerformanceCounter();
-    _redrawWanted = false;
     _presented = true;
     _startupMark.framePresented();
     return true;
@@ -80,7 +81,7 @@ bool DesktopWindow::resizeClient(int width, int height) {
     if (width <= 0 || height <= 0) {
         return false;
     }
-    SDL_SetWindowSize(_window, width, height + menuBarHeight());
+    SDL_SetWindowSize(_window, width, height + barHeight(width));
     return true;
 }
 
@@ -100,48 +101,54 @@ bool DesktopWindow::takePresented() {
     return presented;
 }
 
-void DesktopWindow::wantRedraw(bool exposed) {
-    _redrawWanted = true;
-    if (exposed) {
-        _lastDrawnTick = 0;  // draw again at the next chance
-        _wholeWindowDue = true;
-    }
+int DesktopWindow::menuBarHeight() const {
+    int width = 0;
+    SDL_GetWindowSize(_window, &width, nullptr);
+    return barHeight(width);
 }
 
 void DesktopWindow::redrawIfDue() {
-    if (!(_redrawWanted || menuOpen()) ||
-        SDL_GetPerformanceCounter() - _lastDrawnTick < _pacer.ticksPerFrame()) {
+    if (SDL_GetPerformanceCounter() - _lastDrawnTick < _pacer.ticksPerFrame()) {
         return;
     }
-    show(drawFrame(false));
-    _lastDrawnTick = SDL_GetPerformanceCounter();
-    _redrawWanted = false;
+    const Update update = drawFrame(false);
+    if (update != Update::NOTHING) {
+        show(update);
+        _lastDrawnTick = SDL_GetPerformanceCounter();
+    }
 }
 
+// The one place that decides what is drawn: the picture when it is new, when the window's pixels are new
+// or lost, or when a popup over it opened, changed or closed; the bar when it looks other than the pixels
+// show it, or when the picture was copied over its open popups.
 DesktopWindow::Update DesktopWindow::drawFrame(bool newPicture) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (surface == nullptr) {
         return Update::NOTHING;
     }
-    const bool whole = _wholeWindowDue || surface != _surface;
+    const MenuBar::Look look =
+        _menuBar ? _menuBar->look(surface->w, surface->h) : MenuBar::Look{{}, {}, surface->w, surface->h};
+    const bool newPixels = _pixelsLost || surface != _surface || look.width != _shownLook.width ||
+                           look.height != _shownLook.height;
+    const bool barChanged = newPixels || look != _shownLook;
+    const bool popupOverPicture = look.popupOpen() || _shownLook.popupOpen();
+    const bool copy = newPicture || newPixels || (barChanged && popupOverPicture);
     _surface = surface;
-    _wholeWindowDue = false;
-    const bool barChanged = _menuBar && _menuBar->buildFrame();
-    const bool barOverPicture = _barOverPicture || (_menuBar && _menuBar->isOpen());
-    if (newPicture || whole || barOverPicture) {
+    _pixelsLost = false;
+    if (copy) {
         copyPicture(surface);
     }
-    _barOverPicture = _menuBar && _menuBar->isOpen();
-    if (whole || barChanged || barOverPicture) {
-        drawBar(surface);
+    if (barChanged || (copy && look.popupOpen())) {
+        drawBar(surface, look);
+        _shownLook = look;
         return Update::WHOLE_WINDOW;
     }
-    return newPicture ? Update::CLIENT_AREA : Update::NOTHING;
+    return copy ? Update::CLIENT_AREA : Update::NOTHING;
 }
 
 // The client-size part of the back buffer at (0, bar), cut to the window's pixels; black around it.
 void DesktopWindow::copyPicture(SDL_Surface* surface) {
-    const int top = menuBarHeight();
+    const int top = barHeight(surface->w);
     const int shownHeight = std::max(0, surface->h - top);
     int width = 0;
     int height = 0;
@@ -178,14 +185,12 @@ void DesktopWindow::copyPicture(SDL_Surface* surface) {
                       target, surface->pitch);
 }
 
-void DesktopWindow::drawBar(SDL_Surface* surface) {
+void DesktopWindow::drawBar(SDL_Surface* surface, const MenuBar::Look& look) {
     if (!_menuBar) {
         return;
     }
     SDL_SetClipRect(surface, nullptr);
-    const SDL_Rect bar{0, 0, surface->w, std::min(menuBarHeight(), surface->h)};
-    SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 0, 0, 0));
-    _menuBar->render();
+    _menuBar->draw(look);
     SDL_RenderFlush(_renderer);
 }
 
@@ -193,7 +198,8 @@ void DesktopWindow::show(Update update) {
     if (update == Update::WHOLE_WINDOW) {
         SDL_UpdateWindowSurface(_window);
     } else if (update == Update::CLIENT_AREA && _surface != nullptr) {
-        const SDL_Rect client{0, menuBarHeight(), _surface->w, std::max(0, _surface->h - menuBarHeight())};
+        const int top = barHeight(_surface->w);
+        const SDL_Rect client{0, top, _surface->w, std::max(0, _surface->h - top)};
         SDL_UpdateWindowSurfaceRects(_window, &client, 1);
     }
 }

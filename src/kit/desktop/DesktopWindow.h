@@ -1,13 +1,16 @@
 #pragma once
 // The program's window on a desktop: an SDL window with a software renderer, the menu bar above the
 // client area and the picture of the back buffer at 1:1 below it, presented at the pace of the refresh
-// rate. While no frame is presented the last picture is drawn again, at most once per frame period, when
-// input or an open menu may have changed the menu bar, so that the bar still answers.
+// rate. The bar is as many rows high as its titles need at the window's width, and the window is that
+// much taller than the client area.
 //
 // The picture is copied once, from the back buffer straight into the window's own pixels, and only its
-// rows are sent to the display; the bar is drawn again only when its drawing changed or when a popup
-// of it lies over the picture. Drawing again between presents copies the picture again from the back
-// buffer last presented, which the kit core keeps for as long as the window lives.
+// rows are sent to the display. What a frame draws is decided in one place (drawFrame): the bar only when
+// it looks other than it was drawn (MenuBar::Look: its open popups, highlight, ticks, the window's size),
+// the picture again when a popup left it or lay over it, both when the window's pixels are new. While no
+// frame is presented the window is drawn again on that decision, at most once per frame period, so that
+// the menu still answers; drawing again between presents copies the picture again from the back buffer
+// last presented, which the kit core keeps for as long as the window lives.
 #include <SDL.h>
 
 #include <cstdint>
@@ -38,14 +41,13 @@ public:
 
     // True once for the frames presented since the last call.
     bool takePresented();
-    // Something may have changed the menu bar; exposed: the window system lost the picture.
-    void wantRedraw(bool exposed);
+    void exposed() { _pixelsLost = true; }  // the window system lost what the window showed
     void redrawIfDue();
 
     MenuBar* menuBar() const { return _menuBar.get(); }
     bool menuOpen() const { return _menuBar && _menuBar->isOpen(); }
     SDL_Window* sdlWindow() const { return _window; }
-    int menuBarHeight() const { return _menuBarHeight; }
+    int menuBarHeight() const;  // at the window's width now
 
 private:
     // What a drawn frame leaves to send to the display.
@@ -53,9 +55,10 @@ private:
 
     explicit DesktopWindow(const backend::WindowSettings& settings);
     bool create(const backend::WindowSettings& settings);
+    int barHeight(int windowWidth) const { return _menuBar ? _menuBar->height(windowWidth) : 0; }
     Update drawFrame(bool newPicture);
     void copyPicture(SDL_Surface* surface);
-    void drawBar(SDL_Surface* surface);
+    void drawBar(SDL_Surface* surface, const MenuBar::Look& look);
     void show(Update update);
 
     SDL_Window* _window = nullptr;
@@ -64,14 +67,12 @@ private:
     const core::Surface* _backBuffer = nullptr;  // as last presented
     int _clientWidth = 0;
     int _clientHeight = 0;
-    bool _wholeWindowDue = true;   // the window system lost what was shown
-    bool _barOverPicture = false;  // a popup of the bar was drawn over the picture
+    bool _pixelsLost = false;
     std::unique_ptr<MenuBar> _menuBar;
-    int _menuBarHeight = 0;
+    MenuBar::Look _shownLook;  // the bar as the window's pixels show it
     FramePacer _pacer;
     StartupMark _startupMark;
     std::uint64_t _lastDrawnTick = 0;
-    bool _redrawWanted = false;
     bool _presented = true;
     bool _hidden = false;
 };

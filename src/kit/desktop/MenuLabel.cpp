@@ -4,8 +4,6 @@
 
 namespace kit::desktop {
 
-namespace {
-
 char accessKeyOf(wchar_t character) {
     if (character >= L'a' && character <= L'z') {
         return static_cast<char>(character - L'a' + 'A');
@@ -15,8 +13,6 @@ char accessKeyOf(wchar_t character) {
     }
     return 0;
 }
-
-}  // namespace
 
 MenuLabel parseMenuLabel(const std::wstring& text) {
     MenuLabel label;

@@ -18,4 +18,8 @@ struct MenuLabel {
 
 MenuLabel parseMenuLabel(const std::wstring& text);
 
+// The access key a character stands for: a letter in upper case or a digit; 0 for any other character.
+// A key's SDL symbol is its character, so this also names the access key of a key press.
+char accessKeyOf(wchar_t character);
+
 }  // namespace kit::desktop

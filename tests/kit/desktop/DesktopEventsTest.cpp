@@ -134,6 +134,46 @@ TEST_F(DesktopEventsTest, WhileAMenuIsOpenKeysSteerItAndEscapeClosesIt) {
     EXPECT_TRUE(commands(0).empty());
 }
 
+// Each press steers the menu one step as it comes, however short: all the taps of a case go down and up
+// again before one pump takes them.
+TEST_F(DesktopEventsTest, QuickTapsSteerTheMenuOneStepEach) {
+    open();
+    const struct {
+        const char* keys;
+        std::vector<unsigned> chosen;
+    } cases[] = {
+        {"Alt+F Down Down Down Return", {40002}},            // the fourth item
+        {"Alt+F Up Return", {40007}},                        // wrapping to the last, over the separator
+        {"Alt+F Down Down Down Down Down Return", {40001}},  // and to the first
+        {"Alt+D Right Right Down Return", {40021}},
+        {"Alt+D Right Right Left Left Left Right Return", {40010}},  // back, then to the bar's previous popup
+        {"Alt+E Return Escape Return Return", {40010}},  // Escape closes one level: the submenu only
+        {"Alt+F Escape Return", {}},
+    };
+    for (const auto& c : cases) {
+        fixture::g_messages.clear();
+        tap(c.keys);
+        frame();
+        frame();  // a choice arrives at the next message processing
+        EXPECT_EQ(c.chosen, commands(0)) << c.keys;
+        EXPECT_FALSE(window().menuOpen()) << c.keys;
+    }
+}
+
+TEST_F(DesktopEventsTest, AltAndALetterOpenThePopupWithItsFirstItemHighlighted) {
+    open();
+    tap("Alt+F");
+    frame();
+    ASSERT_TRUE(window().menuOpen());
+    const MenuNavigation::State& state = window().menuBar()->look(512, 500).state;
+    EXPECT_EQ(std::vector<int>{0}, state.path);
+    EXPECT_EQ(0, state.highlight);
+    tap("Return");
+    frame();
+    frame();  // a choice arrives at the next message processing
+    EXPECT_EQ(std::vector<unsigned>{40001}, commands(0));
+}
+
 // A pushed key event leaves SDL's key state up: it is a key that went down and up again before the read.
 TEST_F(DesktopEventsTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
     open();

@@ -1,12 +1,14 @@
 #pragma once
 // A desktop session on SDL's dummy video driver, which makes real windows and renderers in memory, with
-// the kit's main window as the kit core knows it and a small menu: for the tests of the window and of
-// its events.
+// the kit's main window as the kit core knows it and the game's menu: for the tests of the window, of its
+// events and of the menu bar's parts.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "kit/core/CoreState.h"
@@ -45,13 +47,29 @@ inline platform::MenuEntry popup(const wchar_t* text, std::vector<platform::Menu
     return entry;
 }
 
+// The game's menu: three titles, which take two rows at 256 pixels, and nested popups four deep.
 inline platform::MenuTemplate testMenu() {
     platform::MenuEntry separator;
     separator.kind = platform::MenuEntry::Kind::Separator;
+    const auto rows = [](unsigned first) {
+        return std::vector<platform::MenuEntry>{item(L"中央列", first), item(L"前方列", first + 1),
+                                                item(L"底面", first + 2), item(L"天面", first + 3)};
+    };
     platform::MenuTemplate menu;
     menu.popups = {
-        popup(L"ファイル (&F)", {item(L"起動 (&S)\tF1", 40001), separator, item(L"停止 (&D)", 40006)}),
-        popup(L"エンジン (&E)", {popup(L"解像度 (&R)", {item(L"1x (&1)", 40010), item(L"4x (&4)", 40014)})}),
+        popup(L"ファイル (&F)", {item(L"起動 (&S)\tF1", 40001), item(L"リセット (&R)\tCtrl+R", 40003),
+                                 item(L"停止 (&D)", 40006), item(L"デバッグモードで起動\tShift+F1", 40002),
+                                 separator, item(L"アプリケーションを終了 (&Q)\tAlt+F4", 40007)}),
+        popup(L"エンジン (&E)", {popup(L"解像度 (&R)", {item(L"1x (&1)", 40010), item(L"2x (&2)", 40012),
+                                                        item(L"4x (&4)", 40014)})}),
+        popup(L"デバッガ (&D)",
+              {popup(L"スクリプト (&A)",
+                     {popup(L"座標値 (&A)", {item(L"プレイヤーの中心点 (&C)", 40020),
+                                             item(L"プレイヤーの中心点(静的座標) (&E)", 40021)}),
+                      popup(L"コリジョンポイント (&C)", rows(40022)),
+                      popup(L"コリジョン値可視化 (&T)", rows(40026)),
+                      popup(L"データマイニング (&D)",
+                            {popup(L"プレイヤースカラー関数 (&P)", {item(L"移動速度", 40030)})})})}),
     };
     return menu;
 }
@@ -64,6 +82,13 @@ inline SDL_Event keyDown(SDL_Scancode scancode, Uint16 modifiers, Uint8 repeat =
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
     event.key.keysym.mod = modifiers;
+    return event;
+}
+
+inline SDL_Event keyUp(SDL_Scancode scancode, Uint16 modifiers) {
+    SDL_Event event = keyDown(scancode, modifiers);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
     return event;
 }
 
@@ -109,6 +134,22 @@ protected:
         }
         events().pump();
         window().present(_backBuffer, 512, 480);
+    }
+
+    // Quick taps of keys named as SDL names them, "Alt+" before a name holding Alt: each key goes down and
+    // up again before the next pump takes either.
+    void tap(const std::string& keys) {
+        std::istringstream words(keys);
+        std::string word;
+        while (words >> word) {
+            const bool alt = word.rfind("Alt+", 0) == 0;
+            const SDL_Scancode scancode = SDL_GetScancodeFromName(word.substr(alt ? 4 : 0).c_str());
+            ASSERT_NE(SDL_SCANCODE_UNKNOWN, scancode) << word;
+            SDL_Event down = keyDown(scancode, alt ? KMOD_LALT : KMOD_NONE);
+            SDL_Event up = keyUp(scancode, alt ? KMOD_LALT : KMOD_NONE);
+            SDL_PushEvent(&down);
+            SDL_PushEvent(&up);
+        }
     }
 
     SDL_Event windowEvent(SDL_WindowEventID kind) const {

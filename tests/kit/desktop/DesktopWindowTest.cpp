@@ -83,11 +83,16 @@ TEST_F(DesktopWindowTest, TheClientAreaShowsTheBackBufferAtOneToOneBelowTheMenuB
         << "the bar covers the top row of the window";
 
     ASSERT_TRUE(window().resizeClient(256, 240));
+    const int twoRows = window().menuBarHeight();
+    EXPECT_EQ(2 * bar, twoRows) << "at 256 pixels the three titles take two rows";
     SDL_GetWindowSize(window().sdlWindow(), &width, &height);
     EXPECT_EQ(256, width);
-    EXPECT_EQ(240 + bar, height);
+    EXPECT_EQ(240 + twoRows, height);
     window().present(_backBuffer, 256, 240);
-    EXPECT_EQ(_backBuffer.pixel(255, 239) & 0xFFFFFFu, shownPixel(window().sdlWindow(), 255, bar + 239));
+    EXPECT_EQ(_backBuffer.pixel(0, 0) & 0xFFFFFFu, shownPixel(window().sdlWindow(), 0, twoRows));
+    EXPECT_EQ(_backBuffer.pixel(255, 239) & 0xFFFFFFu, shownPixel(window().sdlWindow(), 255, twoRows + 239));
+    EXPECT_NE(_backBuffer.pixel(250, 0) & 0xFFFFFFu, shownPixel(window().sdlWindow(), 250, twoRows - 1))
+        << "the second row is the bar's";
 }
 
 TEST_F(DesktopWindowTest, WithoutAMenuTheWindowIsTheClientAreaAlone) {
@@ -101,20 +106,101 @@ TEST_F(DesktopWindowTest, WithoutAMenuTheWindowIsTheClientAreaAlone) {
     EXPECT_EQ(0, window().menuBarHeight());
 }
 
+// The window grows by the bar's rows at each width; the client area below them keeps the scale's size.
 TEST_F(DesktopWindowTest, EveryClientPixelIsTheBackBuffersAtEachScale) {
     open();
     paintPattern(_backBuffer);
-    const int bar = window().menuBarHeight();
-    for (const auto& [width, height] : {std::pair{512, 480}, {1024, 960}, {256, 240}, {512, 480}}) {
-        ASSERT_TRUE(window().resizeClient(width, height));
+    const int row = window().menuBarHeight();
+    const struct {
+        int width;
+        int height;
+        int rows;
+    } scales[] = {{512, 480, 1}, {1024, 960, 1}, {256, 240, 2}, {512, 480, 1}};
+    for (const auto& scale : scales) {
+        ASSERT_TRUE(window().resizeClient(scale.width, scale.height));
         events().pump();
-        ASSERT_TRUE(window().present(_backBuffer, width, height));
-        EXPECT_EQ(0, clientPixelsUnlike(_backBuffer, window().sdlWindow(), bar)) << width << "x" << height;
+        ASSERT_TRUE(window().present(_backBuffer, scale.width, scale.height));
+        const int bar = window().menuBarHeight();
+        EXPECT_EQ(scale.rows * row, bar) << scale.width;
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window().sdlWindow(), &width, &height);
+        EXPECT_EQ(scale.height + bar, height) << scale.width;
+        EXPECT_EQ(0, clientPixelsUnlike(_backBuffer, window().sdlWindow(), bar)) << scale.width;
     }
     core::Surface smaller(300, 200);  // the rest of the client area is black
     paintPattern(smaller);
     ASSERT_TRUE(window().present(smaller, 512, 480));
-    EXPECT_EQ(0, clientPixelsUnlike(smaller, window().sdlWindow(), bar));
+    EXPECT_EQ(0, clientPixelsUnlike(smaller, window().sdlWindow(), row));
+}
+
+// At 1x every popup lies inside the window's 256 pixels, and is drawn there: the innermost one covers
+// the picture where it lies.
+TEST_F(DesktopWindowTest, PopupsLieInsideTheWindowAtOneX) {
+    open();
+    paintPattern(_backBuffer);
+    ASSERT_TRUE(window().resizeClient(256, 240));
+    events().pump();
+    const int bar = window().menuBarHeight();
+    const SDL_Rect inWindow{0, 0, 256, 240 + bar};
+    for (const char* keys : {"Alt+F", "Alt+E Right", "Alt+D Right Right"}) {
+        tap(keys);
+        events().pump();
+        ASSERT_TRUE(window().present(_backBuffer, 256, 240));
+        const std::vector<PlacedPopup>& popups = window().menuBar()->openPopups(256, 240 + bar);
+        ASSERT_FALSE(popups.empty()) << keys;
+        for (const PlacedPopup& popup : popups) {
+            const SDL_Rect box{popup.box.left, popup.box.top, popup.box.width(), popup.box.height()};
+            SDL_Rect both{};
+            EXPECT_TRUE(SDL_IntersectRect(&box, &inWindow, &both) && SDL_RectEquals(&box, &both))
+                << keys << ": a popup at " << box.x << ", " << box.y << ", " << box.w << " x " << box.h;
+        }
+        const MenuBox& innermost = popups.back().box;
+        const int x = innermost.right - 3;
+        const int y = innermost.bottom - 3;
+        EXPECT_NE(_backBuffer.pixel(x, y - bar) & 0xFFFFFFu, shownPixel(window().sdlWindow(), x, y)) << keys;
+        tap("Escape Escape Escape");
+        events().pump();
+    }
+}
+
+// The bar is drawn again only when it looks other than it did: a present of a new picture leaves its
+// pixels alone, a pointer over a title or a tick the game sets in an open popup draws it again, the
+// latter also while no frame is presented.
+TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
+    open();
+    frame();
+    SDL_Surface* pixels = SDL_GetWindowSurface(window().sdlWindow());
+    ASSERT_NE(nullptr, pixels);
+    const auto mark = [&] {
+        const SDL_Rect spot{400, 5, 1, 1};
+        SDL_FillRect(pixels, &spot, SDL_MapRGB(pixels->format, 0x12, 0x34, 0x56));
+    };
+    const auto marked = [&] { return shownPixel(window().sdlWindow(), 400, 5) == 0x123456u; };
+    mark();
+    paintPattern(_backBuffer);
+    frame();
+    frame();
+    EXPECT_TRUE(marked()) << "new pictures alone do not draw the bar";
+
+    SDL_Event pointer{};
+    pointer.type = SDL_MOUSEMOTION;
+    pointer.motion.x = 20;
+    pointer.motion.y = 5;
+    frame(&pointer);
+    EXPECT_FALSE(marked()) << "a title under the pointer is drawn highlighted";
+
+    tap("Alt+E Right");
+    frame();
+    const PlacedPopup& scales = window().menuBar()->openPopups(512, 480 + window().menuBarHeight()).back();
+    const int tickX = scales.entries[2].textLeft - MenuLayout::TICK_COLUMN + 7;
+    const int tickY = scales.entries[2].textTop + 7;
+    const std::uint32_t before = shownPixel(window().sdlWindow(), tickX, tickY);
+    platform::setMenuItemState(_menu, 40014, platform::MFS_CHECKED);
+    for (int pump = 0; pump < 200 && shownPixel(window().sdlWindow(), tickX, tickY) == before; ++pump) {
+        events().pump();
+    }
+    EXPECT_NE(before, shownPixel(window().sdlWindow(), tickX, tickY)) << "the tick of 4x shows";
 }
 
 TEST_F(DesktopWindowTest, APopupOverThePictureLeavesNoTraceOnceClosedAlsoWithoutAPresent) {

@@ -1,5 +1,6 @@
 #include "kit/desktop/MenuLabel.h"
 
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 namespace kit::desktop {
@@ -41,6 +42,20 @@ TEST(MenuLabelTest, OnlyTheFirstMarkSetsTheAccessKey) {
     EXPECT_EQ("ab", label.text);
     EXPECT_EQ('A', label.accessKey);
     EXPECT_EQ(0u, label.accessKeyOffset);
+}
+
+// A key press names an access key through its SDL symbol, which is the key's character where it has one.
+TEST(MenuLabelTest, AKeysSymbolNamesTheAccessKeyOfItsCharacter) {
+    const struct {
+        SDL_Keycode key;
+        char accessKey;
+    } cases[] = {
+        {SDLK_f, 'F'},  {SDLK_z, 'Z'},   {SDLK_4, '4'},    {SDLK_F1, 0},
+        {SDLK_KP_4, 0}, {SDLK_SPACE, 0}, {SDLK_RETURN, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.accessKey, accessKeyOf(static_cast<wchar_t>(c.key))) << SDL_GetKeyName(c.key);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+#include "kit/desktop/MenuNavigation.h"
+
+namespace kit::desktop {
+
+namespace {
+
+// The next entry from `from` in steps of `step` that passes the test, wrapping; NONE when none does.
+// From NONE the first step lands on the first entry (or, going up, on the last).
+template <typename Test>
+int nextEntry(const std::vector<MenuNode>& entries, int from, int step, Test passes) {
+    const int count = static_cast<int>(entries.size());
+    int at = from != MenuNavigation::NONE ? from : (step > 0 ? count - 1 : 0);
+    for (int tries = 0; tries < count; ++tries) {
+        at = (at + step + count) % count;
+        if (passes(entries[static_cast<std::size_t>(at)])) {
+            return at;
+        }
+    }
+    return MenuNavigation::NONE;
+}
+
+bool highlightable(const MenuNode& node) {
+    return !node.isSeparator();
+}
+
+}  // namespace
+
+bool MenuNavigation::openByAccessKey(char key) {
+    for (std::size_t title = 0; key != 0 && title < _bar.size(); ++title) {
+        if (_bar[title].isPopup() && _bar[title].label.accessKey == key) {
+            openTitle(static_cast<int>(title), true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MenuNavigation::press(Key key) {
+    if (!isOpen()) {
+        return;
+    }
+    const MenuNode* highlighted = entryAt(_state.path.size() - 1, _state.highlight);
+    switch (key) {
+        case Key::UP:
+            moveHighlight(-1);
+            break;
+        case Key::DOWN:
+            moveHighlight(1);
+            break;
+        case Key::RIGHT:
+            if (highlighted != nullptr && highlighted->isPopup()) {
+                activate(_state.highlight, true);
+            } else {
+                moveTitle(1);
+            }
+            break;
+        case Key::LEFT:
+            if (_state.path.size() > 1) {
+                closeInnermost();
+            } else {
+                moveTitle(-1);
+            }
+            break;
+        case Key::ENTER:
+            if (highlighted != nullptr) {
+                activate(_state.highlight, true);
+            }
+            break;
+        case Key::ESCAPE:
+            if (_state.path.size() > 1) {
+                closeInnermost();
+            } else {
+                closeAll();
+            }
+            break;
+    }
+}
+
+bool MenuNavigation::pickByAccessKey(char key) {
+    if (!isOpen() || key == 0) {
+        return false;
+    }
+    const int entry = nextEntry(entriesAt(_state.path.size() - 1), NONE, 1,
+                                [key](const MenuNode& node) { return node.label.accessKey == key; });
+    if (entry == NONE) {
+        return false;
+    }
+    activate(entry, true);
+    return true;
+}
+
+void MenuNavigation::closeAll() {
+    _state.path.clear();
+    _state.highlight = NONE;
+}
+
+void MenuNavigation::pointAtTitle(int title) {
+    if (!isOpen()) {
+        _state.hotTitle = title;
+        return;
+    }
+    const bool anotherPopup = title >= 0 && static_cast<std::size_t>(title) < _bar.size() &&
+                              title != _state.path[0] && _bar[static_cast<std::size_t>(title)].isPopup();
+    if (anotherPopup) {
+        openTitle(title, false);
+    }
+}
+
+void MenuNavigation::pointAtEntry(std::size_t level, int entry) {
+    const MenuNode* node = entryAt(level, entry);
+    const bool itsSubmenuIsOpen = level + 1 < _state.path.size() && _state.path[level + 1] == entry;
+    if (node == nullptr || itsSubmenuIsOpen) {
+        return;
+    }
+    _state.path.resize(level + 1);
+    _state.highlight = highlightable(*node) ? entry : NONE;
+    if (node->isPopup()) {
+        activate(entry, false);
+    }
+}
+
+void MenuNavigation::pressTitle(int title) {
+    if (title < 0 || static_cast<std::size_t>(title) >= _bar.size()) {
+        return;
+    }
+    const MenuNode& node = _bar[static_cast<std::size_t>(title)];
+    if (isOpen() && _state.path[0] == title) {
+        closeAll();
+    } else if (node.isPopup()) {
+        openTitle(title, false);
+    } else if (node.isItem()) {
+        _chosen.push_back(node.id);
+        closeAll();
+    }
+}
+
+void MenuNavigation::releaseOnEntry(std::size_t level, int entry) {
+    const MenuNode* node = entryAt(level, entry);
+    if (node != nullptr && node->isItem()) {
+        _chosen.push_back(node->id);
+        closeAll();
+    }
+}
+
+std::vector<unsigned> MenuNavigation::takeChosen() {
+    std::vector<unsigned> chosen;
+    chosen.swap(_chosen);
+    return chosen;
+}
+
+const MenuNode* MenuNavigation::entryAt(std::size_t level, int entry) const {
+    if (level >= _state.path.size() || entry < 0) {
+        return nullptr;
+    }
+    const std::vector<MenuNode>& entries = entriesAt(level);
+    return static_cast<std::size_t>(entry) < entries.size() ? &entries[static_cast<std::size_t>(entry)]
+                                                            : nullptr;
+}
+
+void MenuNavigation::openTitle(int title, bool highlightFirst) {
+    _state.path.assign(1, title);
+    _state.highlight = highlightFirst ? nextEntry(entriesAt(0), NONE, 1, highlightable) : NONE;
+    _state.hotTitle = NONE;
+}
+
+void MenuNavigation::activate(int entry, bool highlightFirst) {
+    const MenuNode& node = entriesAt(_state.path.size() - 1)[static_cast<std::size_t>(entry)];
+    if (node.isPopup()) {
+        _state.path.push_back(entry);
+        _state.highlight = highlightFirst ? nextEntry(node.children, NONE, 1, highlightable) : NONE;
+    } else if (node.isItem()) {
+        _chosen.push_back(node.id);
+        closeAll();
+    }
+}
+
+// The submenu's entry stays highlighted in its parent, as the way back.
+void MenuNavigation::closeInnermost() {
+    _state.highlight = _state.path.back();
+    _state.path.pop_back();
+}
+
+void MenuNavigation::moveHighlight(int step) {
+    const int next = nextEntry(entriesAt(_state.path.size() - 1), _state.highlight, step, highlightable);
+    if (next != NONE) {
+        _state.highlight = next;
+    }
+}
+
+void MenuNavigation::moveTitle(int step) {
+    const int title =
+        nextEntry(_bar, _state.path[0], step, [](const MenuNode& node) { return node.isPopup(); });
+    openTitle(title, true);
+}
+
+}  // namespace kit::desktop
