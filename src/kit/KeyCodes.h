@@ -118,8 +118,9 @@ constexpr int KEY_KEYPAD_2 = 0x50;
 constexpr int KEY_KEYPAD_3 = 0x51;
 constexpr int KEY_KEYPAD_0 = 0x52;
 constexpr int KEY_KEYPAD_PERIOD = 0x53;
-constexpr int KEY_KEYPAD_EQUALS = 0x8D;
-constexpr int KEY_KEYPAD_COMMA = 0xB3;
+// The codes a PC keyboard sends; PC-98 keyboards number these two keys 0x8D and 0xB3.
+constexpr int KEY_KEYPAD_EQUALS = 0x59;
+constexpr int KEY_KEYPAD_COMMA = 0x7E;  // the keypad's . on Brazilian keyboards
 
 // System and media keys.
 constexpr int KEY_POWER = 0xDE;

@@ -16,7 +16,10 @@
 namespace terminal {
 namespace {
 
-using namespace app::components;
+using app::components::STEP_CONTINUE;
+using app::components::STEP_FAILED;
+using app::components::STEP_FINISHED;
+using app::components::STEP_PAUSED;
 namespace headless = kit::headless;
 
 constexpr std::uint32_t MARK = 0xFF0000;

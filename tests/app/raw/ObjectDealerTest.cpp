@@ -7,13 +7,13 @@
 #include "kit/Kit.h"
 #include "kit/headless/Headless.h"
 
+namespace rawtest {
 namespace {
 
 using app::raw::CutSpec;
 using app::raw::ObjectDealer;
 using app::raw::PointF;
 using kittest::pixelOf;
-using namespace rawtest;
 
 const CutSpec TWO_TILES{2, 2, 1, 16, 16};
 // A sprite of one 1x4 frame: red, green, blue and white from the top.
@@ -142,3 +142,4 @@ TEST_F(ObjectDealerTest, TheDealerReleasesEverythingItHolds) {
 }
 
 }  // namespace
+}  // namespace rawtest

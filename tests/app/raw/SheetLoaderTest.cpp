@@ -12,10 +12,10 @@
 #include "kit/headless/Headless.h"
 #include "kit/png/PngFile.h"
 
+namespace rawtest {
 namespace {
 
 using kittest::pixelOf;
-using namespace rawtest;
 
 // A 4x4 sheet of four 2x2 cells whose top-left pixels are red, green, blue and white; the pixel right
 // of cell 0's top-left one is transparent.
@@ -185,3 +185,4 @@ TEST_F(SheetLoaderTest, AOneCellSheetShowsItsWholeImageAfterRecolouring) {
 }
 
 }  // namespace
+}  // namespace rawtest

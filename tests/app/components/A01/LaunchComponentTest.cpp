@@ -13,7 +13,8 @@
 
 namespace {
 
-using namespace app::components;
+using app::components::STEP_CONTINUE;
+using app::components::STEP_FAILED;
 namespace fs = std::filesystem;
 
 const char* const NUMBER = "assets/BG/hieroglyph/FlatNumberPack.png";

@@ -16,7 +16,13 @@
 
 namespace {
 
-using namespace app::components;
+using app::components::applyChangeRule;
+using app::components::IComponent;
+using app::components::IComponentContext;
+using app::components::STEP_CONTINUE;
+using app::components::STEP_FAILED;
+using app::components::STEP_FINISHED;
+using app::components::F01::OpeningScene;
 using app::components::F01::phase::CreditLogo;
 
 // Holds one component as a sequence does.
@@ -57,7 +63,7 @@ TEST(OpeningSceneTest, ShowsTheNumbersThenTheLettersFadingAndThenRemovesItself) 
     int target = kit::makeDrawableImage(256, 240, 0);
     ASSERT_EQ(0, kit::setDrawTarget(target));
     Holder holder;
-    holder.current = std::make_unique<F01::OpeningScene>();
+    holder.current = std::make_unique<OpeningScene>();
 
     ASSERT_EQ(holder.step(), STEP_CONTINUE) << "the loader";
     for (int frame = 1; frame <= 304; ++frame) {
@@ -89,7 +95,7 @@ TEST(OpeningSceneTest, AMissingGlyphSheetFailsTheFirstFrameWithoutAMessage) {
             }
         }
         Holder holder;
-        holder.current = std::make_unique<F01::OpeningScene>();
+        holder.current = std::make_unique<OpeningScene>();
         EXPECT_EQ(holder.step(), STEP_FAILED) << missing;
         EXPECT_EQ(holder.step(), STEP_FAILED) << missing;
         EXPECT_TRUE(kit::headless::messageBoxes().empty());
@@ -105,7 +111,7 @@ TEST(OpeningSceneTest, DeletingTheSceneDuringTheCreditsReleasesBothSheets) {
     std::size_t drawables = store.drawables().size();
     {
         Holder holder;
-        holder.current = std::make_unique<F01::OpeningScene>();
+        holder.current = std::make_unique<OpeningScene>();
         for (int frame = 0; frame < 100; ++frame) {
             ASSERT_EQ(holder.step(), STEP_CONTINUE);
         }

@@ -10,13 +10,13 @@
 #include "kit/Kit.h"
 #include "kit/headless/Headless.h"
 
+namespace rawtest {
 namespace {
 
 using app::raw::CutSpec;
 using app::raw::PointF;
 using app::raw::bg::MapBuilder;
 using kittest::pixelOf;
-using namespace rawtest;
 
 // Tiles 0-3 are 16x16 squares of red, green, blue and white; higher ids have no cell.
 const CutSpec FOUR_TILES{4, 4, 1, 16, 16};
@@ -168,3 +168,4 @@ TEST_F(MapBuilderTest, ATileSheetThatFailsStaysAndReportsFailure) {
 }
 
 }  // namespace
+}  // namespace rawtest
