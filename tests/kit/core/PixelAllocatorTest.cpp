@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
+#include <string>
 
 #include "kit/core/Surface.h"
 
@@ -17,10 +17,6 @@ struct SurfaceSize {
     int width;
     int height;
 };
-
-void PrintTo(const SurfaceSize& size, std::ostream* out) {
-    *out << size.width << "x" << size.height;
-}
 
 // Out of line and through a volatile pointer, so that no optimiser drops the write.
 [[gnu::noinline]] void writeOnePixelPast(Surface& surface) {
@@ -43,7 +39,10 @@ TEST_P(PixelBlockOverrun, IsReported) {
 // The back buffer at scale 4, and a block of about its size whose end falls inside a page.
 INSTANTIATE_TEST_SUITE_P(LargeBlocks, PixelBlockOverrun,
                          ::testing::Values(SurfaceSize{1024, 960}, SurfaceSize{1023, 961}),
-                         ::testing::PrintToStringParamName());
+                         [](const ::testing::TestParamInfo<SurfaceSize>& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
+                         });
 
 #else
 
