@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
+#include <ostream>
 
 #include "kit/core/Surface.h"
 
@@ -16,6 +16,10 @@ using kit::core::Surface;
 struct SurfaceSize {
     int width;
     int height;
+
+    friend std::ostream& operator<<(std::ostream& out, const SurfaceSize& size) {
+        return out << size.width << "x" << size.height;
+    }
 };
 
 // Out of line and through a volatile pointer, so that no optimiser drops the write.
@@ -39,10 +43,7 @@ TEST_P(PixelBlockOverrun, IsReported) {
 // The back buffer at scale 4, and a block of about its size whose end falls inside a page.
 INSTANTIATE_TEST_SUITE_P(LargeBlocks, PixelBlockOverrun,
                          ::testing::Values(SurfaceSize{1024, 960}, SurfaceSize{1023, 961}),
-                         [](const ::testing::TestParamInfo<SurfaceSize>& size) {
-                             return std::to_string(size.param.width) + "x" +
-                                    std::to_string(size.param.height);
-                         });
+                         ::testing::PrintToStringParamName());
 
 #else
 
