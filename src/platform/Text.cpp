@@ -10,23 +10,6 @@ namespace {
 
 constexpr wchar_t REPLACEMENT = 0xFFFD;
 
-// Length of the UTF-8 sequence led by this byte, 0 when it cannot lead one.
-int sequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
 void appendUtf8(std::string& out, char32_t code) {
     if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         code = REPLACEMENT;
@@ -50,6 +33,22 @@ void appendUtf8(std::string& out, char32_t code) {
 
 }  // namespace
 
+int utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
 std::string wideToUtf8(std::wstring_view text) {
     std::string out;
     out.reserve(text.size());
@@ -68,7 +67,7 @@ std::wstring ansiToWide(const char* text) {
     const std::size_t size = std::strlen(text);
     std::size_t i = 0;
     while (i < size) {
-        const int length = sequenceLength(bytes[i]);
+        const int length = utf8SequenceLength(bytes[i]);
         if (length == 0 || i + length > size) {
             out += REPLACEMENT;
             ++i;

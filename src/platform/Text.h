@@ -12,6 +12,9 @@ std::wstring ansiToWide(const char* text);
 // Wide text as UTF-8, the platform's narrow form; a code unit that is no character becomes U+FFFD.
 std::string wideToUtf8(std::wstring_view text);
 
+// Length of the UTF-8 sequence led by this byte, 0 when it cannot lead one.
+int utf8SequenceLength(unsigned char lead);
+
 // Case-sensitive comparison of two whole zero-terminated texts: <0, 0, >0 by code units.
 int compareText(const wchar_t* a, const wchar_t* b);
 

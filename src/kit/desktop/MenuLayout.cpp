@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/Text.h"
+
 namespace kit::desktop {
 
 namespace {
-
-std::size_t utf8Length(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    if (byte >= 0xF0) {
-        return 4;
-    }
-    if (byte >= 0xE0) {
-        return 3;
-    }
-    return byte >= 0xC0 ? 2 : 1;
-}
 
 void moveBox(MenuBox& box, int x, int y) {
     box.left += x;
@@ -212,7 +203,9 @@ std::vector<std::pair<std::size_t, std::size_t>> MenuLayout::wrap(const std::str
     int filled = 0;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = std::min(utf8Length(text[at]), text.size() - at);
+        // The text comes from wide text, so every sequence is whole; a stray byte counts as one.
+        const auto sequence = static_cast<std::size_t>(std::max(1, platform::utf8SequenceLength(text[at])));
+        const std::size_t length = std::min(sequence, text.size() - at);
         const int advance = _measure(view.substr(at, length));
         if (at > start && filled + advance > width) {
             if (text[at] == ' ') {  // the line ends at this blank, which no line shows
