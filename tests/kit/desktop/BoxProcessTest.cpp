@@ -8,18 +8,16 @@
 
 #include <cstdlib>
 
+#include "ChildStatus.h"
+
 namespace kit::desktop {
 namespace {
+
+using fixture::statusOf;
 
 pid_t readPid(int from) {
     pid_t pid = 0;
     return ::read(from, &pid, sizeof pid) == sizeof pid ? pid : 0;
-}
-
-int waitFor(pid_t process) {
-    int status = 0;
-    ::waitpid(process, &status, 0);
-    return status;
 }
 
 // Runs in a child of the test that adopts the processes left behind, as init does for the program's.
@@ -47,10 +45,10 @@ TEST(BoxProcessTest, TheBoxsProcessEndsWithTheProgramEvenWhenTheProgramIsKilled)
                 (void)::write(told[1], &box, sizeof box);
                 ::raise(SIGKILL);
             }
-            waitFor(program);
+            statusOf(program);
             const pid_t box = readPid(told[0]);
             ::kill(box, SIGTERM);
-            const int status = waitFor(box);
+            const int status = statusOf(box);
             std::exit(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "^$");
@@ -65,10 +63,10 @@ TEST(BoxProcessTest, ABoxsProcessWhoseParentIsNotTheProgramEndsAtOnce) {
         if (box == 0) {
             ::_exit(4);
         }
-        const int status = waitFor(box);
+        const int status = statusOf(box);
         ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 5);
     }
-    const int status = waitFor(other);
+    const int status = statusOf(other);
     endBoxProcess();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(1, WEXITSTATUS(status)) << "4: the box's process went on";
@@ -102,7 +100,7 @@ TEST(BoxProcessTest, ABoxWhoseConnectionBrokeIsTakenAwayWhileTheDisplayAnswersEl
         if (box == 0) {
             leaveBrokenBox(c.displayAnswers);
         }
-        waitFor(box);
+        statusOf(box);
         EXPECT_EQ(c.end, endBoxProcess());
     }
 }

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "ChildStatus.h"
 #include "kit/backend/Backend.h"
 #include "kit/desktop/BoxProcess.h"
 
@@ -65,8 +66,7 @@ TEST_F(DisplayLossTest, TheBoxsOwnProcessFindsTheDisplayGoneAndReportsTheLossToT
         ::_exit(0);
     }
     ::close(output[1]);
-    int status = 0;
-    ::waitpid(box, &status, 0);
+    const int status = fixture::statusOf(box);
     EXPECT_EQ(BoxEnd::displayLost, endBoxProcess()) << "the loss is the program's to report";
     char byte = 0;
     EXPECT_EQ(0, ::read(output[0], &byte, 1)) << "the box's process wrote to standard error";
@@ -81,8 +81,7 @@ TEST_F(DisplayLossTest, AProcessForkedOnceTheBoxHasGoneIsNoBox) {
     if (other == 0) {
         ::_exit(inBoxProcess() ? 2 : 0);
     }
-    int status = 0;
-    ::waitpid(other, &status, 0);
+    const int status = fixture::statusOf(other);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status));
 }

@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ChildStatus.h"
 #include "kit/desktop/BoxProcess.h"
 
 namespace kit::desktop {
 namespace {
+
+using fixture::statusOf;
 
 // A stand-in for the process that SDL forks to show a box: it tells that it runs, then waits to be ended.
 pid_t forkBox(int ready[2]) {
@@ -20,12 +23,6 @@ pid_t forkBox(int ready[2]) {
         ::_exit(0);
     }
     return box;
-}
-
-int statusOf(pid_t box) {
-    int status = 0;
-    ::waitpid(box, &status, 0);
-    return status;
 }
 
 // A quit signal that asks for a close also sets the deadline of the process it reaches, so every test
