@@ -269,10 +269,8 @@ start_with_error_box() {
   xdotool key shift+F1
   poll 10 error_box_up || fail "no error box \"error information\" for the missing map file"
 }
-expect_logged() {
-  printf '%s\r\n' "$map_error" | cmp -s - "$game_dir"/*-system.log ||
-    fail "$1: the system log does not hold the trapped error's line"
-}
+logged() { printf '%s\r\n' "$map_error" | cmp -s - "$game_dir"/*-system.log; }
+expect_logged() { logged || fail "$1: the system log does not hold the trapped error's line"; }
 
 open_display
 start_with_error_box
@@ -298,7 +296,6 @@ start_with_error_box
 xdotool windowkill "$(xwininfo -name "error information" | awk '/Window id/ {print $4}')"
 error_box_gone() { ! error_box_up; }
 poll 10 error_box_gone || fail "xdotool windowkill left the error box on the display"
-logged() { printf '%s\r\n' "$map_error" | cmp -s - "$game_dir"/*-system.log; }
 poll 10 logged || fail "the error box closed from outside: the system log does not hold the trapped error's line"
 running "$game_pid" || fail "the error box closed from outside ended the program"
 [ ! -s "$game_dir/stderr" ] || fail "the error box closed from outside: standard error says $(cat "$game_dir/stderr")"
