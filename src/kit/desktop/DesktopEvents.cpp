@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/core/Events.h"
-#include "kit/desktop/MenuLabel.h"
+#include "kit/desktop/menu/MenuLabel.h"
 #include "kit/desktop/QuitSignals.h"
 #include "kit/desktop/ScancodeTable.h"
 

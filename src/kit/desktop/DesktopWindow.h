@@ -19,7 +19,7 @@
 
 #include "kit/backend/Backend.h"
 #include "kit/desktop/FramePacer.h"
-#include "kit/desktop/MenuBar.h"
+#include "kit/desktop/menu/MenuBar.h"
 #include "kit/desktop/StartupMark.h"
 
 namespace kit::desktop {

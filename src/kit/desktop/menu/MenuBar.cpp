@@ -1,12 +1,12 @@
-#include "kit/desktop/MenuBar.h"
+#include "kit/desktop/menu/MenuBar.h"
 
 #include <imgui_impl_sdlrenderer.h>
 
 #include <cfloat>
 #include <cmath>
 
-#include "kit/desktop/MenuFont.h"
-#include "kit/desktop/MenuPainter.h"
+#include "kit/desktop/menu/MenuFont.h"
+#include "kit/desktop/menu/MenuPainter.h"
 
 namespace kit::desktop {
 

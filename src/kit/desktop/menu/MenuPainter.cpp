@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuPainter.h"
+#include "kit/desktop/menu/MenuPainter.h"
 
 #include <imgui_internal.h>
 

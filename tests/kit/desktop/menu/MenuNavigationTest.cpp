@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuNavigation.h"
+#include "kit/desktop/menu/MenuNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DesktopSessionFixture.h"
+#include "kit/desktop/DesktopSessionFixture.h"
 
 namespace kit::desktop {
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuLayout.h"
+#include "kit/desktop/menu/MenuLayout.h"
 
 #include <algorithm>
 #include <string>

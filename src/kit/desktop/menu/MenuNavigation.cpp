@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuNavigation.h"
+#include "kit/desktop/menu/MenuNavigation.h"
 
 namespace kit::desktop {
 

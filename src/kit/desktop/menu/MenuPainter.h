@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "kit/desktop/MenuLayout.h"
+#include "kit/desktop/menu/MenuLayout.h"
 
 namespace kit::desktop {
 

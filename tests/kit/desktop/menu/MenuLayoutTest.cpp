@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuLayout.h"
+#include "kit/desktop/menu/MenuLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "DesktopSessionFixture.h"
+#include "kit/desktop/DesktopSessionFixture.h"
 
 namespace kit::desktop {
 namespace {

@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "kit/desktop/MenuNode.h"
+#include "kit/desktop/menu/MenuNode.h"
 
 namespace kit::desktop {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "kit/desktop/MenuLayout.h"
-#include "kit/desktop/MenuNavigation.h"
+#include "kit/desktop/menu/MenuLayout.h"
+#include "kit/desktop/menu/MenuNavigation.h"
 #include "platform/Menu.h"
 
 namespace kit::desktop {
