@@ -165,7 +165,7 @@ TEST_F(DesktopEventsTest, AltAndALetterOpenThePopupWithItsFirstItemHighlighted) 
     tap("Alt+F");
     frame();
     ASSERT_TRUE(window().menuOpen());
-    const MenuNavigation::State& state = window().menuBar()->look(512, 500).state;
+    const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
     EXPECT_EQ(std::vector<int>{0}, state.path);
     EXPECT_EQ(0, state.highlight);
     tap("Return");

@@ -147,7 +147,7 @@ TEST_F(DesktopWindowTest, PopupsLieInsideTheWindowAtOneX) {
         tap(keys);
         events().pump();
         ASSERT_TRUE(window().present(_backBuffer, 256, 240));
-        const std::vector<PlacedPopup>& popups = window().menuBar()->openPopups(256, 240 + bar);
+        const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(256, 240 + bar);
         ASSERT_FALSE(popups.empty()) << keys;
         for (const PlacedPopup& popup : popups) {
             const SDL_Rect box{popup.box.left, popup.box.top, popup.box.width(), popup.box.height()};
@@ -192,7 +192,7 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
 
     tap("Alt+E Right");
     frame();
-    const PlacedPopup& scales = window().menuBar()->openPopups(512, 480 + window().menuBarHeight()).back();
+    const PlacedPopup scales = window().menuBar()->openPopups(512, 480 + window().menuBarHeight()).back();
     const int tickX = scales.entries[2].textLeft - MenuLayout::TICK_COLUMN + 7;
     const int tickY = scales.entries[2].textTop + 7;
     const std::uint32_t before = shownPixel(window().sdlWindow(), tickX, tickY);

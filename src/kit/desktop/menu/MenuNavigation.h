@@ -31,6 +31,14 @@ public:
         int highlight = NONE;  // the highlighted entry of the innermost open popup
         int hotTitle = NONE;   // the title under the pointer while the menu is closed
 
+        // The highlighted title: the open popup's, else the one under the pointer.
+        int shownTitle() const { return path.empty() ? hotTitle : path[0]; }
+        // The highlighted entry of the open popup at a level: the entry of the submenu open beside it,
+        // and in the innermost popup the highlight.
+        int highlightAt(std::size_t level) const {
+            return level + 1 < path.size() ? path[level + 1] : highlight;
+        }
+
         bool operator==(const State& other) const {
             return path == other.path && highlight == other.highlight && hotTitle == other.hotTitle;
         }
