@@ -96,7 +96,7 @@ void DesktopEvents::handleEvent(const SDL_Event& event) {
         default:
             break;
     }
-    _window.pointerEvent(event);
+    _window.menuEvent(event);
 }
 
 void DesktopEvents::handleKeyDown(const SDL_Event& event) {

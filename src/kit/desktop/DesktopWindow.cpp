@@ -101,9 +101,9 @@ bool DesktopWindow::takePresented() {
     return presented;
 }
 
-void DesktopWindow::pointerEvent(const SDL_Event& event) {
+void DesktopWindow::menuEvent(const SDL_Event& event) {
     if (_menuBar) {
-        _menuBar->takePointer(event, _shown.width, _shown.height);
+        _menuBar->takeEvent(event, _shown.width, _shown.height);
     }
 }
 

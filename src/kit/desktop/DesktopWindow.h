@@ -46,8 +46,8 @@ public:
 
     MenuBar* menuBar() const { return _menuBar.get(); }
     bool menuOpen() const { return _menuBar && _menuBar->isOpen(); }
-    // The pointer's events, for the bar as the window shows it.
-    void pointerEvent(const SDL_Event& event);
+    // The pointer's and the window's events, for the menu bar as the window shows it.
+    void menuEvent(const SDL_Event& event);
     SDL_Window* sdlWindow() const { return _window; }
     int menuBarHeight();  // at the width of the window's pixels now
 

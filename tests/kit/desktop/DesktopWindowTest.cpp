@@ -203,6 +203,28 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
     EXPECT_NE(before, shownPixel(window().sdlWindow(), tickX, tickY)) << "the tick of 4x shows";
 }
 
+// A paused game presents nothing: the submenu that the pointer's rest opens is drawn all the same, with no
+// motion after the rest.
+TEST_F(DesktopWindowTest, ASubmenuThatARestOpensIsDrawnAlsoWithoutAPresent) {
+    open();
+    tap("Alt+D Right");  // デバッガ > スクリプト
+    frame();
+    const MenuBox points = window().menuBar()->openPopups(512, 500)[1].entries[1].box;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = (points.left + points.right) / 2;
+    motion.motion.y = (points.top + points.bottom) / 2;
+    motion.motion.timestamp = SDL_GetTicks() - 1000;  // on コリジョンポイント a second ago
+    SDL_PeepEvents(&motion, 1, SDL_ADDEVENT, 0, 0);   // unlike SDL_PushEvent, keeps the time
+    for (int pump = 0; pump < 200 && window().menuBar()->openPopups(512, 500).size() < 3; ++pump) {
+        events().pump();
+    }
+    const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(512, 500);
+    ASSERT_EQ(3u, popups.size()) << "the submenu of コリジョンポイント opened";
+    const MenuBox& submenu = popups[2].box;
+    EXPECT_NE(0u, shownPixel(window().sdlWindow(), submenu.right - 3, submenu.bottom - 3)) << "and shows";
+}
+
 TEST_F(DesktopWindowTest, APopupOverThePictureLeavesNoTraceOnceClosedAlsoWithoutAPresent) {
     open();
     paintPattern(_backBuffer);

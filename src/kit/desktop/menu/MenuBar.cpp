@@ -64,35 +64,44 @@ void MenuBar::steer(SDL_Keycode key, char accessKey, bool repeated) {
     }
 }
 
-void MenuBar::takePointer(const SDL_Event& event, int windowWidth, int windowHeight) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
-        _navigation.pointAtTitle(MenuNavigation::NONE);
+void MenuBar::takeEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
+    _navigation.passTime(event.common.timestamp);  // what the pointer finds is what showed by then
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+            _navigation.pointAtTitle(MenuNavigation::NONE);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _navigation.closeAll();  // as a native menu does: the user went elsewhere, nothing is chosen
+        }
         return;
     }
     const bool motion = event.type == SDL_MOUSEMOTION;
-    const bool button = (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
-                        event.button.button == SDL_BUTTON_LEFT;
-    if (!motion && !button) {
+    const bool press = event.type == SDL_MOUSEBUTTONDOWN;
+    const bool release = event.type == SDL_MOUSEBUTTONUP;
+    if (!motion && !press && !release) {
         return;
     }
     const int x = motion ? event.motion.x : event.button.x;
     const int y = motion ? event.motion.y : event.button.y;
+    const bool left = !motion && event.button.button == SDL_BUTTON_LEFT;
     const MenuHit hit = _layout.place(_navigation.state().path, windowWidth, windowHeight).hit(x, y);
     using Kind = MenuHit::Kind;
     if (motion && hit.kind == Kind::ENTRY) {
-        _navigation.pointAtEntry(hit.level, hit.index);
+        _navigation.pointAtEntry(hit.level, hit.index, event.motion.timestamp);
     } else if (motion && hit.kind != Kind::POPUP) {
         _navigation.pointAtTitle(hit.kind == Kind::TITLE ? hit.index : MenuNavigation::NONE);
-    } else if (event.type == SDL_MOUSEBUTTONDOWN && hit.kind == Kind::TITLE) {
+    } else if (press && (hit.kind == Kind::BAR || hit.kind == Kind::PICTURE)) {
+        _navigation.closeAll();  // with any button
+    } else if (press && left && hit.kind == Kind::TITLE) {
         _navigation.pressTitle(hit.index);
-    } else if (event.type == SDL_MOUSEBUTTONDOWN && (hit.kind == Kind::BAR || hit.kind == Kind::PICTURE)) {
-        _navigation.closeAll();
-    } else if (event.type == SDL_MOUSEBUTTONUP && hit.kind == Kind::ENTRY) {
+    } else if (press && left && hit.kind == Kind::ENTRY) {
+        _navigation.pressEntry(hit.level, hit.index);
+    } else if (release && left && hit.kind == Kind::ENTRY) {
         _navigation.releaseOnEntry(hit.level, hit.index);
     }
 }
 
-MenuLook MenuBar::look(int windowWidth, int windowHeight) const {
+MenuLook MenuBar::look(int windowWidth, int windowHeight) {
+    _navigation.passTime(SDL_GetTicks());
     MenuLook look{_navigation.state(), {}, windowWidth, windowHeight};
     for (std::size_t level = 0; level < look.state.path.size(); ++level) {
         for (const MenuNode& node : _navigation.entriesAt(level)) {

@@ -31,11 +31,13 @@ public:
     // the program's. Alt+letter opens the bar's popup with that access key; while a popup is open every
     // key is the menu's.
     bool takeKey(const SDL_Keysym& key, bool repeated);
-    // The pointer's motion and buttons and its leaving the window, in a window of that size.
-    void takePointer(const SDL_Event& event, int windowWidth, int windowHeight);
+    // The pointer's motion and buttons in a window of that size, the pointer leaving the window and the
+    // window losing the focus, which closes the menu with nothing chosen.
+    void takeEvent(const SDL_Event& event, int windowWidth, int windowHeight);
     std::vector<unsigned> takeChosen() { return _navigation.takeChosen(); }
 
-    MenuLook look(int windowWidth, int windowHeight) const;
+    // How the bar looks now: a rest of the pointer that has lasted long enough has taken effect.
+    MenuLook look(int windowWidth, int windowHeight);
     void paint(const MenuLook& look);            // lays the look out and draws it into the painter's data
     void render() const { _painter->render(); }  // what was painted last, onto the renderer
     std::vector<PlacedPopup> openPopups(int windowWidth, int windowHeight) const {

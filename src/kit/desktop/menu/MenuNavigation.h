@@ -10,9 +10,17 @@
 //   entry of the innermost popup that has that access key;
 // - Escape closes one level: the innermost submenu, or in the bar's popup the menu.
 // The pointer: over a title of the bar it opens that title's popup while another is open (and is shown
-// over a title while none is), over an entry it highlights it and opens its submenu, a press on a title
-// opens or closes its popup, a press outside the menu closes it, a release on an item chooses it.
+// over a title while none is); a press on a title opens or closes its popup, a press outside the menu
+// closes it, a release on an item chooses it. Over an entry it highlights it at once, but a submenu waits
+// for it as a native menu's does: the entry's submenu opens, or the submenu open beside another entry of
+// its popup closes, only once the pointer has rested on the entry for SHOW_DELAY_MS (a native menu's show
+// delay). Until then an open submenu stays, so that the pointer can reach it on a straight line over other
+// entries, and reaching it keeps it; the pointer leaving the popups keeps what is open. A press on an entry
+// opens its submenu at once, as keys do.
+// Times are in milliseconds of one clock, the pointer's events' and passTime's alike, and may wrap.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "kit/desktop/menu/MenuNode.h"
@@ -23,6 +31,8 @@ class MenuNavigation {
 public:
     enum class Key { UP, DOWN, LEFT, RIGHT, ENTER, ESCAPE };
     static constexpr int NONE = -1;
+    static constexpr std::int32_t SHOW_DELAY_MS = 400;
+    using Millis = std::uint32_t;
 
     struct State {
         // The open popups, outermost first: the index of the bar's title, then the index of each open
@@ -30,17 +40,25 @@ public:
         std::vector<int> path;
         int highlight = NONE;  // the highlighted entry of the innermost open popup
         int hotTitle = NONE;   // the title under the pointer while the menu is closed
+        // The entry under the pointer in a popup whose submenu still shows, and that popup's level: it is
+        // highlighted there in place of the submenu's entry until the pointer rests on it or comes back.
+        int passing = NONE;
+        std::size_t passingLevel = 0;
 
         // The highlighted title: the open popup's, else the one under the pointer.
         int shownTitle() const { return path.empty() ? hotTitle : path[0]; }
-        // The highlighted entry of the open popup at a level: the entry of the submenu open beside it,
-        // and in the innermost popup the highlight.
+        // The highlighted entry of the open popup at a level: the entry the pointer passes over, the entry
+        // of the submenu open beside it, or in the innermost popup the highlight.
         int highlightAt(std::size_t level) const {
+            if (passing != NONE && level == passingLevel) {
+                return passing;
+            }
             return level + 1 < path.size() ? path[level + 1] : highlight;
         }
 
         bool operator==(const State& other) const {
-            return path == other.path && highlight == other.highlight && hotTitle == other.hotTitle;
+            return path == other.path && highlight == other.highlight && hotTitle == other.hotTitle &&
+                   passing == other.passing && passingLevel == other.passingLevel;
         }
         bool operator!=(const State& other) const { return !(*this == other); }
     };
@@ -59,10 +77,13 @@ public:
     bool pickByAccessKey(char key);
     void closeAll();
 
-    void pointAtTitle(int title);  // NONE: at no title
-    void pointAtEntry(std::size_t level, int entry);
+    void pointAtTitle(int title);  // NONE: at no title; also the pointer leaving the popups
+    void pointAtEntry(std::size_t level, int entry, Millis at);
     void pressTitle(int title);
+    void pressEntry(std::size_t level, int entry);
     void releaseOnEntry(std::size_t level, int entry);
+    // A rest of the pointer on an entry that has lasted SHOW_DELAY_MS by then takes effect.
+    void passTime(Millis now);
 
     std::vector<unsigned> takeChosen();
 
@@ -73,9 +94,22 @@ private:
     void closeInnermost();
     void moveHighlight(int step);
     void moveTitle(int step);
+    void settle();  // before a key: the entry the pointer passes over becomes the highlight
+    void forgetPointer();
+    // Highlights an entry of the popup at a level, closing what is open beyond that popup.
+    void highlightIn(std::size_t level, int entry);
+    void openUnderPointer(std::size_t level, int entry);  // highlights the entry and opens its submenu
+
+    // Where the pointer rests, since when: an entry whose submenu is to open or to close another.
+    struct Rest {
+        std::size_t level;
+        int entry;
+        Millis since;
+    };
 
     const std::vector<MenuNode>& _bar;
     State _state;
+    std::optional<Rest> _rest;
     std::vector<unsigned> _chosen;
 };
 
