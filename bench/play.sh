@@ -203,7 +203,8 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for i in "${!builds[@]}"; do
   echo "${names[$i]}: ${builds[$i]}"
 done
-echo "== play: ${play_seconds} s of the demo stage, the view scrolling; rounds: $rounds"
+echo "== play: ${play_seconds} s of the demo stage, the view scrolling; then the menu, ${menu_seconds} s each:" \
+  "${menu_states[*]}; rounds: $rounds"
 for round in $(seq "$rounds"); do
   line="round $round:"
   for scale in 2 4; do
@@ -211,25 +212,15 @@ for round in $(seq "$rounds"); do
       play "${builds[$i]}" "$scale"
       echo "$play_percent $play_peak" >>"$work/play-${names[$i]}-$scale"
       line+="  ${scale}x ${names[$i]} ${play_percent}% ${play_peak} MB"
+      if [ "$menu_seconds" -gt 0 ]; then
+        menu_use "${builds[$i]}" "$scale"
+        echo "${menu_percents[*]}" >>"$work/menu-${names[$i]}-$scale"
+        line+=", menu ${menu_percents[*]}"
+      fi
     done
   done
   echo "$line"
 done
-
-if [ "$menu_seconds" -gt 0 ]; then
-  echo "== the menu in the standing demo stage: ${menu_seconds} s each ${menu_states[*]}; rounds: $rounds"
-  for round in $(seq "$rounds"); do
-    line="round $round:"
-    for scale in 2 4; do
-      for i in "${!builds[@]}"; do
-        menu_use "${builds[$i]}" "$scale"
-        echo "${menu_percents[*]}" >>"$work/menu-${names[$i]}-$scale"
-        line+="  ${scale}x ${names[$i]} ${menu_percents[*]}"
-      done
-    done
-    echo "$line"
-  done
-fi
 
 echo "== start-up to the first frame, vx-lattice / bare software-rendered SDL2 window; pairs: $pairs"
 for pair in $(seq "$pairs"); do

@@ -244,25 +244,16 @@ TEST_F(DesktopEventsTest, AHeldKeyThatSteeredTheMenuReadsUpUntilItIsReleased) {
 TEST_F(DesktopEventsTest, TheMenuClosesWithTheFocusAndWithAnyButtonPressedOutsideIt) {
     open();
     frame();  // the bar shown, where the pointer finds it
-    const auto pressAt = [](Uint8 button, int x, int y) {
-        SDL_Event press{};
-        press.type = SDL_MOUSEBUTTONDOWN;
-        press.button.button = button;
-        press.button.state = SDL_PRESSED;
-        press.button.x = x;
-        press.button.y = y;
-        return press;
-    };
     const struct {
         const char* what;
         std::vector<SDL_Event> events;
     } cases[] = {
         {"the focus lost",
          {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}},
-        {"a left press on the picture", {pressAt(SDL_BUTTON_LEFT, 300, 300)}},
-        {"a right press on the picture", {pressAt(SDL_BUTTON_RIGHT, 300, 300)}},
-        {"a middle press on the bar", {pressAt(SDL_BUTTON_MIDDLE, 500, 5)}},
-        {"a side button's press", {pressAt(SDL_BUTTON_X1, 10, 400)}},
+        {"a left press on the picture", {fixture::buttonPress(SDL_BUTTON_LEFT, 300, 300)}},
+        {"a right press on the picture", {fixture::buttonPress(SDL_BUTTON_RIGHT, 300, 300)}},
+        {"a middle press on the bar", {fixture::buttonPress(SDL_BUTTON_MIDDLE, 500, 5)}},
+        {"a side button's press", {fixture::buttonPress(SDL_BUTTON_X1, 10, 400)}},
     };
     const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
     for (const auto& c : cases) {
@@ -289,19 +280,12 @@ TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) 
     open();
     tap("Alt+D Right");  // デバッガ > スクリプト
     frame();
-    const auto motionAt = [](int x, int y, Uint32 at) {
-        SDL_Event motion{};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.x = x;
-        motion.motion.y = y;
-        motion.motion.timestamp = at;
-        SDL_PeepEvents(&motion, 1, SDL_ADDEVENT, 0, 0);  // unlike SDL_PushEvent, keeps the time
-    };
     const auto centre = [](const MenuBox& box) {
         return std::pair{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     };
     const auto [fromX, fromY] = centre(window().menuBar()->openPopups(512, 500)[1].entries[1].box);
-    motionAt(fromX, fromY, SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
+    fixture::queueAt(fixture::pointerMotion(fromX, fromY),
+                     SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
     frame();
     ASSERT_EQ((std::vector<int>{2, 0, 1}), window().menuBar()->look(512, 500).state.path)
         << "its submenu opened";
@@ -309,8 +293,9 @@ TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) 
     const auto [toX, toY] = centre(window().menuBar()->openPopups(512, 500)[2].entries[3].box);
     const Uint32 start = SDL_GetTicks();
     for (int step = 1; step <= 12; ++step) {
-        motionAt(fromX + (toX - fromX) * step / 12, fromY + (toY - fromY) * step / 12,
-                 start + static_cast<Uint32>(step * 130 / 12));
+        fixture::queueAt(
+            fixture::pointerMotion(fromX + (toX - fromX) * step / 12, fromY + (toY - fromY) * step / 12),
+            start + static_cast<Uint32>(step * 130 / 12));
     }
     frame();
     const MenuNavigation::State state = window().menuBar()->look(512, 500).state;

@@ -183,10 +183,7 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
     frame();
     EXPECT_TRUE(marked()) << "new pictures alone do not draw the bar";
 
-    SDL_Event pointer{};
-    pointer.type = SDL_MOUSEMOTION;
-    pointer.motion.x = 20;
-    pointer.motion.y = 5;
+    const SDL_Event pointer = fixture::pointerMotion(20, 5);
     frame(&pointer);
     EXPECT_FALSE(marked()) << "a title under the pointer is drawn highlighted";
 
@@ -210,12 +207,9 @@ TEST_F(DesktopWindowTest, ASubmenuThatARestOpensIsDrawnAlsoWithoutAPresent) {
     tap("Alt+D Right");  // デバッガ > スクリプト
     frame();
     const MenuBox points = window().menuBar()->openPopups(512, 500)[1].entries[1].box;
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = (points.left + points.right) / 2;
-    motion.motion.y = (points.top + points.bottom) / 2;
-    motion.motion.timestamp = SDL_GetTicks() - 1000;  // on コリジョンポイント a second ago
-    SDL_PeepEvents(&motion, 1, SDL_ADDEVENT, 0, 0);   // unlike SDL_PushEvent, keeps the time
+    const SDL_Event motion =
+        fixture::pointerMotion((points.left + points.right) / 2, (points.top + points.bottom) / 2);
+    fixture::queueAt(motion, SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
     for (int pump = 0; pump < 200 && window().menuBar()->openPopups(512, 500).size() < 3; ++pump) {
         events().pump();
     }
