@@ -11,7 +11,11 @@
 # - Start-up: pairs of vx-startup-probe runs, vx-lattice (idle, 512x480) then the bare software-rendered
 #   SDL2 window, as bench/desktop.sh runs them; the ratio of the two first frames per pair, and the
 #   processor time each used up to its first frame.
-#   bench/play.sh BEFORE_BUILD [AFTER_BUILD] [ROUNDS] [PAIRS]     defaults: 5 rounds, 7 pairs
+# - The menu: the demo stage standing, the processor time over MENU_SECONDS with the menu closed, with
+#   ファイル (&F) open and with three popups open (デバッガ (&D) > スクリプト (&A) > コリジョンポイント (&C)),
+#   as % of one core; 0 seconds skips it.
+#   bench/play.sh BEFORE_BUILD [AFTER_BUILD] [ROUNDS] [PAIRS] [MENU_SECONDS]
+#   defaults: 5 rounds, 7 pairs, 4 seconds
 # A build folder holds vx-lattice, vx-bare-window, vx-startup-probe and vx-xshot. Exit code 1 when a run
 # failed (the program did not start, the stage did not show, the view did not scroll, or it did not end
 # with exit code 0).
@@ -19,7 +23,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=../tools/xsession/session.sh
 source "$source_dir/tools/xsession/session.sh"
-usage="usage: bench/play.sh BEFORE_BUILD [AFTER_BUILD] [ROUNDS] [PAIRS]"
+usage="usage: bench/play.sh BEFORE_BUILD [AFTER_BUILD] [ROUNDS] [PAIRS] [MENU_SECONDS]"
 builds=("$(cd "${1:?$usage}" && pwd)")
 names=(before)
 if [ -n "${2:-}" ]; then
@@ -28,6 +32,7 @@ if [ -n "${2:-}" ]; then
 fi
 rounds=${3:-5}
 pairs=${4:-7}
+menu_seconds=${5:-4}
 play_seconds=10
 for build in "${builds[@]}"; do
   for binary in vx-lattice vx-bare-window vx-startup-probe vx-xshot; do
@@ -91,9 +96,11 @@ play_keys() {
   done
 }
 
-# play BUILD SCALE: sets play_percent (processor use, % of one core) and play_peak (peak RSS, MB).
-play() {
-  local build=$1 scale=$2 xshot=$1/vx-xshot window="" height bar idle
+# start_stage BUILD SCALE: starts the build's vx-lattice at that scale and its demo stage, and waits for the
+# hero to land. Sets the caller's window, xshot and bar (the menu bar's height).
+start_stage() {
+  local build=$1 scale=$2 height idle
+  xshot=$build/vx-xshot
   (cd "$work/game" && exec "$build/vx-lattice" >stdout 2>stderr) &
   game_pid=$!
   poll 30 find_window "$build/vx-lattice" || fail "no window of $build/vx-lattice appeared"
@@ -118,30 +125,69 @@ play() {
       cmp -s "$work/before.png" "$work/now.png"
   }
   poll 10 stage_still || fail "the demo stage never came to rest"
-  local first_view last_view start_ticks end_ticks start_time end_time peak
-  first_view=$(view_sample "$xshot" "$window" "$bar" "$scale")
+}
+
+# end_program BUILD: ends the program with SIGTERM, which must close it with exit code 0.
+end_program() {
+  kill -TERM "$game_pid"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "$1/vx-lattice ended with exit code $status"
+}
+
+# percent_since TICKS TIME: the processor use of the program from then to now, % of one core.
+percent_since() {
+  awk -v ticks=$(($(ticks_of "$game_pid") - $1)) -v hz="$ticks_per_second" -v from="$2" -v to="$(now)" \
+    'BEGIN { printf "%.2f", 100 * ticks / hz / (to - from) }'
+}
+
+# play BUILD SCALE: sets play_percent (processor use, % of one core) and play_peak (peak RSS, MB).
+play() {
+  local window="" xshot bar
+  start_stage "$1" "$2"
+  local first_view last_view start_ticks start_time
+  first_view=$(view_sample "$xshot" "$window" "$bar" "$2")
   play_keys &
   keys_pid=$!
   start_ticks=$(ticks_of "$game_pid")
   start_time=$(now)
   sleep "$play_seconds"
-  end_ticks=$(ticks_of "$game_pid")
-  end_time=$(now)
-  peak=$(peak_rss_mb "$game_pid")
+  play_percent=$(percent_since "$start_ticks" "$start_time")
+  play_peak=$(peak_rss_mb "$game_pid")
   kill "$keys_pid" 2>/dev/null || true
   wait "$keys_pid" 2>/dev/null || true
   keys_pid=""
   xdotool keyup d a m
-  last_view=$(view_sample "$xshot" "$window" "$bar" "$scale")
+  last_view=$(view_sample "$xshot" "$window" "$bar" "$2")
   [ "$first_view" != "$last_view" ] || fail "the view did not scroll while playing"
-  kill -TERM "$game_pid"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq 0 ] || fail "$build/vx-lattice ended with exit code $status"
-  play_percent=$(awk -v ticks=$((end_ticks - start_ticks)) -v hz="$ticks_per_second" -v from="$start_time" \
-    -v to="$end_time" 'BEGIN { printf "%.2f", 100 * ticks / hz / (to - from) }')
-  play_peak=$peak
+  end_program "$1"
+}
+
+# The menu in the standing demo stage: closed, ファイル (&F) open, and デバッガ (&D) > スクリプト (&A) >
+# コリジョンポイント (&C) open; the keys that open each, and the Escapes that close it again.
+menu_states=(closed file chain)
+menu_opens=("" "alt+f" "alt+d Right Down Right")
+menu_closes=("" "Escape" "Escape Escape Escape")
+
+# menu_use BUILD SCALE: sets menu_percents, the processor use (% of one core) over menu_seconds in each
+# of the menu_states, in their order.
+menu_use() {
+  local window="" xshot bar i start_ticks start_time
+  start_stage "$1" "$2"
+  menu_percents=()
+  for i in "${!menu_states[@]}"; do
+    # shellcheck disable=SC2086 # a list of keys
+    [ -z "${menu_opens[$i]}" ] || xdotool key --delay 50 ${menu_opens[$i]}
+    sleep 0.5
+    start_ticks=$(ticks_of "$game_pid")
+    start_time=$(now)
+    sleep "$menu_seconds"
+    menu_percents+=("$(percent_since "$start_ticks" "$start_time")")
+    # shellcheck disable=SC2086
+    [ -z "${menu_closes[$i]}" ] || xdotool key --delay 50 ${menu_closes[$i]}
+  done
+  end_program "$1"
 }
 
 # first_frame PROBE PROGRAM: one probe run; prints the time to the first frame and the processor time used
@@ -157,7 +203,8 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for i in "${!builds[@]}"; do
   echo "${names[$i]}: ${builds[$i]}"
 done
-echo "== play: ${play_seconds} s of the demo stage, the view scrolling; rounds: $rounds"
+echo "== play: ${play_seconds} s of the demo stage, the view scrolling; then the menu, ${menu_seconds} s each:" \
+  "${menu_states[*]}; rounds: $rounds"
 for round in $(seq "$rounds"); do
   line="round $round:"
   for scale in 2 4; do
@@ -165,6 +212,11 @@ for round in $(seq "$rounds"); do
       play "${builds[$i]}" "$scale"
       echo "$play_percent $play_peak" >>"$work/play-${names[$i]}-$scale"
       line+="  ${scale}x ${names[$i]} ${play_percent}% ${play_peak} MB"
+      if [ "$menu_seconds" -gt 0 ]; then
+        menu_use "${builds[$i]}" "$scale"
+        echo "${menu_percents[*]}" >>"$work/menu-${names[$i]}-$scale"
+        line+=", menu ${menu_percents[*]}"
+      fi
     done
   done
   echo "$line"
@@ -192,6 +244,13 @@ for i in "${!builds[@]}"; do
   for scale in 2 4; do
     echo "$name, play at ${scale}x: processor $(cut -d' ' -f1 "$work/play-$name-$scale" | median)% of one core," \
       "peak RSS $(cut -d' ' -f2 "$work/play-$name-$scale" | median) MB"
+    if [ "$menu_seconds" -gt 0 ]; then
+      line="$name, the menu at ${scale}x, processor (% of one core):"
+      for i in "${!menu_states[@]}"; do
+        line+=" ${menu_states[$i]} $(cut -d' ' -f$((i + 1)) "$work/menu-$name-$scale" | median)"
+      done
+      echo "$line"
+    fi
   done
   echo "$name, start-up: vx-lattice $(cut -d' ' -f1 "$work/start-$name" | median) ms," \
     "bare window $(cut -d' ' -f2 "$work/start-$name" | median) ms," \

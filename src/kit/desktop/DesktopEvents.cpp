@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/core/Events.h"
-#include "kit/desktop/MenuLabel.h"
 #include "kit/desktop/QuitSignals.h"
 #include "kit/desktop/ScancodeTable.h"
 
@@ -97,9 +96,7 @@ void DesktopEvents::handleEvent(const SDL_Event& event) {
         default:
             break;
     }
-    if (MenuBar* bar = _window.menuBar()) {
-        bar->pointerEvent(event);
-    }
+    _window.menuEvent(event);
 }
 
 void DesktopEvents::handleKeyDown(const SDL_Event& event) {
@@ -120,27 +117,12 @@ void DesktopEvents::handleKeyDown(const SDL_Event& event) {
             return;  // the kit took the key: it is not also a menu key
         }
     }
-    if (steerMenu(key, repeated)) {
+    MenuBar* bar = _window.menuBar();
+    if (bar != nullptr && bar->takeKey(key, repeated)) {
         _menuKeys[code] = code != 0;
     } else if (!repeated && code != 0) {
         _keysWentDown[code] = true;
     }
-}
-
-bool DesktopEvents::steerMenu(const SDL_Keysym& key, bool repeated) {
-    MenuBar* bar = _window.menuBar();
-    if (bar == nullptr) {
-        return false;
-    }
-    const bool altOnly = (key.mod & KMOD_ALT) != 0 && (key.mod & KMOD_CTRL) == 0;
-    if (altOnly && !repeated && bar->openByAccessKey(accessKeyOf(static_cast<wchar_t>(key.sym)))) {
-        return true;
-    }
-    if (!bar->isOpen()) {
-        return false;
-    }
-    bar->keyDown(key.sym, repeated);
-    return true;
 }
 
 void DesktopEvents::handleWindowEvent(const SDL_Event& event) {

@@ -42,7 +42,6 @@ private:
     void holdWhileInactive();
     void handleEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_Event& event);
-    bool steerMenu(const SDL_Keysym& key, bool repeated);  // true when the key is the menu's
     void handleWindowEvent(const SDL_Event& event);
     void deliverClose();
     void deliverMenuChoices();

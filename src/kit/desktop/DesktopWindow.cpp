@@ -44,7 +44,7 @@ bool DesktopWindow::create(const backend::WindowSettings& settings) {
         return false;
     }
     if (settings.menu != nullptr) {
-        _menuBar = MenuBar::create(_window, _renderer, settings.menu);
+        _menuBar = MenuBar::create(_renderer, settings.menu);
         if (!_menuBar) {
             report("the menu bar cannot be shown");
             return false;
@@ -101,10 +101,15 @@ bool DesktopWindow::takePresented() {
     return presented;
 }
 
-int DesktopWindow::menuBarHeight() const {
-    int width = 0;
-    SDL_GetWindowSize(_window, &width, nullptr);
-    return barHeight(width);
+void DesktopWindow::menuEvent(const SDL_Event& event) {
+    if (_menuBar) {
+        _menuBar->takeEvent(event, _shown.width, _shown.height);
+    }
+}
+
+int DesktopWindow::menuBarHeight() {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    return surface != nullptr ? barHeight(surface->w) : 0;
 }
 
 void DesktopWindow::redrawIfDue() {
@@ -126,12 +131,12 @@ DesktopWindow::Update DesktopWindow::drawFrame(bool newPicture) {
     if (surface == nullptr) {
         return Update::NOTHING;
     }
-    const MenuBar::Look look =
-        _menuBar ? _menuBar->look(surface->w, surface->h) : MenuBar::Look{{}, {}, surface->w, surface->h};
-    const bool newPixels = _pixelsLost || surface != _surface || look.width != _shownLook.width ||
-                           look.height != _shownLook.height;
-    const bool barChanged = newPixels || look != _shownLook;
-    const bool popupOverPicture = look.popupOpen() || _shownLook.popupOpen();
+    const MenuLook look =
+        _menuBar ? _menuBar->look(surface->w, surface->h) : MenuLook{{}, {}, surface->w, surface->h};
+    const bool newPixels =
+        _pixelsLost || surface != _surface || look.width != _shown.width || look.height != _shown.height;
+    const bool barChanged = newPixels || look != _shown;
+    const bool popupOverPicture = look.popupOpen() || _shown.popupOpen();
     const bool copy = newPicture || newPixels || (barChanged && popupOverPicture);
     _surface = surface;
     _pixelsLost = false;
@@ -140,7 +145,7 @@ DesktopWindow::Update DesktopWindow::drawFrame(bool newPicture) {
     }
     if (barChanged || (copy && look.popupOpen())) {
         drawBar(surface, look);
-        _shownLook = look;
+        _shown = look;
         return Update::WHOLE_WINDOW;
     }
     return copy ? Update::CLIENT_AREA : Update::NOTHING;
@@ -185,12 +190,16 @@ void DesktopWindow::copyPicture(SDL_Surface* surface) {
                       target, surface->pitch);
 }
 
-void DesktopWindow::drawBar(SDL_Surface* surface, const MenuBar::Look& look) {
+// The bar is laid out and painted again only when it looks other than shown; else what ImGui holds is drawn.
+void DesktopWindow::drawBar(SDL_Surface* surface, const MenuLook& look) {
     if (!_menuBar) {
         return;
     }
+    if (look != _shown) {
+        _menuBar->paint(look);
+    }
     SDL_SetClipRect(surface, nullptr);
-    _menuBar->draw(look);
+    _menuBar->render();
     SDL_RenderFlush(_renderer);
 }
 

@@ -6,7 +6,7 @@
 //
 // The picture is copied once, from the back buffer straight into the window's own pixels, and only its
 // rows are sent to the display. What a frame draws is decided in one place (drawFrame): the bar only when
-// it looks other than it was drawn (MenuBar::Look: its open popups, highlight, ticks, the window's size),
+// it looks other than it was drawn (MenuLook: its open popups, highlight, ticks, the window's size),
 // the picture again when a popup left it or lay over it, both when the window's pixels are new. While no
 // frame is presented the window is drawn again on that decision, at most once per frame period, so that
 // the menu still answers; drawing again between presents copies the picture again from the back buffer
@@ -19,8 +19,8 @@
 
 #include "kit/backend/Backend.h"
 #include "kit/desktop/FramePacer.h"
-#include "kit/desktop/MenuBar.h"
 #include "kit/desktop/StartupMark.h"
+#include "kit/desktop/menu/MenuBar.h"
 
 namespace kit::desktop {
 
@@ -46,8 +46,10 @@ public:
 
     MenuBar* menuBar() const { return _menuBar.get(); }
     bool menuOpen() const { return _menuBar && _menuBar->isOpen(); }
+    // The pointer's and the window's events, for the menu bar as the window shows it.
+    void menuEvent(const SDL_Event& event);
     SDL_Window* sdlWindow() const { return _window; }
-    int menuBarHeight() const;  // at the window's width now
+    int menuBarHeight();  // at the width of the window's pixels now
 
 private:
     // What a drawn frame leaves to send to the display.
@@ -58,7 +60,7 @@ private:
     int barHeight(int windowWidth) const { return _menuBar ? _menuBar->height(windowWidth) : 0; }
     Update drawFrame(bool newPicture);
     void copyPicture(SDL_Surface* surface);
-    void drawBar(SDL_Surface* surface, const MenuBar::Look& look);
+    void drawBar(SDL_Surface* surface, const MenuLook& look);
     void show(Update update);
 
     SDL_Window* _window = nullptr;
@@ -69,7 +71,8 @@ private:
     int _clientHeight = 0;
     bool _pixelsLost = false;
     std::unique_ptr<MenuBar> _menuBar;
-    MenuBar::Look _shownLook;  // the bar as the window's pixels show it
+    // What the window's pixels show, their size included: the bar as last drawn, which the pointer finds.
+    MenuLook _shown{{}, {}, -1, -1};
     FramePacer _pacer;
     StartupMark _startupMark;
     std::uint64_t _lastDrawnTick = 0;

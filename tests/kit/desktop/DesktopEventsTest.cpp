@@ -16,6 +16,7 @@ namespace {
 
 using DesktopEventsTest = fixture::DesktopSessionTest;
 using fixture::keyDown;
+using fixture::keyUp;
 
 TEST_F(DesktopEventsTest, AcceleratorKeysArriveAsCommandsOncePerPress) {
     open();
@@ -165,7 +166,7 @@ TEST_F(DesktopEventsTest, AltAndALetterOpenThePopupWithItsFirstItemHighlighted) 
     tap("Alt+F");
     frame();
     ASSERT_TRUE(window().menuOpen());
-    const MenuNavigation::State& state = window().menuBar()->look(512, 500).state;
+    const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
     EXPECT_EQ(std::vector<int>{0}, state.path);
     EXPECT_EQ(0, state.highlight);
     tap("Return");
@@ -201,6 +202,105 @@ TEST_F(DesktopEventsTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
 
     keysAfter(&altF);
     EXPECT_EQ(0, keysAfter(&escape)[KEY_ESCAPE]) << "the key that closed the open menu stays the menu's";
+}
+
+// A key that steered the menu is the menu's until it is released: held on after the menu closed, it reads up,
+// and only a new press is the game's. SDL's dummy driver has no keyboard: a held key is written into SDL's
+// own key state, where a real driver's key event leaves it.
+TEST_F(DesktopEventsTest, AHeldKeyThatSteeredTheMenuReadsUpUntilItIsReleased) {
+    open();
+    Uint8* held = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
+    const auto downAfter = [&](const SDL_Event* event, int code) {
+        frame(event);
+        std::array<std::uint8_t, 256> states{};
+        events().readKeyStates(states.data());
+        return states[static_cast<std::size_t>(code)] != 0;
+    };
+    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event down = keyDown(SDL_SCANCODE_DOWN, KMOD_NONE);
+    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
+    const SDL_Event downUp = keyUp(SDL_SCANCODE_DOWN, KMOD_NONE);
+    const SDL_Event fUp = keyUp(SDL_SCANCODE_F, KMOD_LALT);
+    frame(&altF);
+    held[SDL_SCANCODE_F] = 1;  // the F of Alt+F, held on
+    held[SDL_SCANCODE_DOWN] = 1;
+    frame(&down);
+    ASSERT_EQ(1, window().menuBar()->look(512, 500).state.highlight) << "Down steered the menu";
+    EXPECT_FALSE(downAfter(&escape, KEY_DOWN)) << "the menu closed, Down still held: the menu's";
+    EXPECT_FALSE(downAfter(nullptr, KEY_F)) << "so is the F that opened it";
+    held[SDL_SCANCODE_DOWN] = 0;
+    EXPECT_FALSE(downAfter(&downUp, KEY_DOWN));
+    held[SDL_SCANCODE_DOWN] = 1;
+    EXPECT_TRUE(downAfter(&down, KEY_DOWN)) << "pressed again with the menu closed: the game's";
+    EXPECT_TRUE(downAfter(nullptr, KEY_DOWN)) << "and held";
+    EXPECT_FALSE(downAfter(nullptr, KEY_F)) << "F not yet released";
+    held[SDL_SCANCODE_F] = 0;
+    held[SDL_SCANCODE_DOWN] = 0;
+    frame(&fUp);
+}
+
+// Native menus close when the user goes elsewhere: the window losing the focus, or a press of any button
+// outside the menu, closes it with nothing chosen and nothing else done; the keys are the game's again.
+TEST_F(DesktopEventsTest, TheMenuClosesWithTheFocusAndWithAnyButtonPressedOutsideIt) {
+    open();
+    frame();  // the bar shown, where the pointer finds it
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+    } cases[] = {
+        {"the focus lost",
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+        {"a left press on the picture", {fixture::buttonPress(SDL_BUTTON_LEFT, 300, 300)}},
+        {"a right press on the picture", {fixture::buttonPress(SDL_BUTTON_RIGHT, 300, 300)}},
+        {"a middle press on the bar", {fixture::buttonPress(SDL_BUTTON_MIDDLE, 500, 5)}},
+        {"a side button's press", {fixture::buttonPress(SDL_BUTTON_X1, 10, 400)}},
+    };
+    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
+    for (const auto& c : cases) {
+        fixture::g_messages.clear();
+        tap("Alt+F");
+        frame();
+        ASSERT_TRUE(window().menuOpen()) << c.what;
+        for (SDL_Event event : c.events) {
+            SDL_PushEvent(&event);
+        }
+        frame();
+        frame();  // a choice would arrive at the next message processing
+        EXPECT_FALSE(window().menuOpen()) << c.what;
+        EXPECT_TRUE(commands(0).empty()) << c.what << ": nothing chosen";
+        frame(&f1);
+        EXPECT_EQ(std::vector<unsigned>{40001}, commands(1)) << c.what << ": F1 is an accelerator again";
+    }
+}
+
+// The pointer's events carry their times, the backend's clock: a rest opens a submenu without a motion after
+// it, and a hand's diagonal path to 天面 over コリジョン値可視化 and データマイニング (12 steps in 130 ms)
+// keeps the submenu of コリジョンポイント, where 天面 is highlighted.
+TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) {
+    open();
+    tap("Alt+D Right");  // デバッガ > スクリプト
+    frame();
+    const auto centre = [](const MenuBox& box) {
+        return std::pair{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    };
+    const auto [fromX, fromY] = centre(window().menuBar()->openPopups(512, 500)[1].entries[1].box);
+    fixture::queueAt(fixture::pointerMotion(fromX, fromY),
+                     SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
+    frame();
+    ASSERT_EQ((std::vector<int>{2, 0, 1}), window().menuBar()->look(512, 500).state.path)
+        << "its submenu opened";
+
+    const auto [toX, toY] = centre(window().menuBar()->openPopups(512, 500)[2].entries[3].box);
+    const Uint32 start = SDL_GetTicks();
+    for (int step = 1; step <= 12; ++step) {
+        fixture::queueAt(
+            fixture::pointerMotion(fromX + (toX - fromX) * step / 12, fromY + (toY - fromY) * step / 12),
+            start + static_cast<Uint32>(step * 130 / 12));
+    }
+    frame();
+    const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
+    EXPECT_EQ((std::vector<int>{2, 0, 1}), state.path);
+    EXPECT_EQ(3, state.highlight) << "天面";
 }
 
 TEST_F(DesktopEventsTest, AnyMenuChoiceIsDeliveredAlsoWhenNoFrameIsPresented) {

@@ -92,6 +92,30 @@ inline SDL_Event keyUp(SDL_Scancode scancode, Uint16 modifiers) {
     return event;
 }
 
+inline SDL_Event pointerMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+inline SDL_Event buttonPress(Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.state = SDL_PRESSED;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+// Queues an event that happened at a time of SDL's clock; SDL_PushEvent would stamp it with the time now.
+inline void queueAt(SDL_Event event, Uint32 at) {
+    event.common.timestamp = at;
+    SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0);
+}
+
 // Each test opens the session itself, after changing the settings where it needs to.
 class DesktopSessionTest : public ::testing::Test {
 protected:

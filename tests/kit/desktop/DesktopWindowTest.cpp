@@ -147,7 +147,7 @@ TEST_F(DesktopWindowTest, PopupsLieInsideTheWindowAtOneX) {
         tap(keys);
         events().pump();
         ASSERT_TRUE(window().present(_backBuffer, 256, 240));
-        const std::vector<PlacedPopup>& popups = window().menuBar()->openPopups(256, 240 + bar);
+        const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(256, 240 + bar);
         ASSERT_FALSE(popups.empty()) << keys;
         for (const PlacedPopup& popup : popups) {
             const SDL_Rect box{popup.box.left, popup.box.top, popup.box.width(), popup.box.height()};
@@ -183,16 +183,13 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
     frame();
     EXPECT_TRUE(marked()) << "new pictures alone do not draw the bar";
 
-    SDL_Event pointer{};
-    pointer.type = SDL_MOUSEMOTION;
-    pointer.motion.x = 20;
-    pointer.motion.y = 5;
+    const SDL_Event pointer = fixture::pointerMotion(20, 5);
     frame(&pointer);
     EXPECT_FALSE(marked()) << "a title under the pointer is drawn highlighted";
 
     tap("Alt+E Right");
     frame();
-    const PlacedPopup& scales = window().menuBar()->openPopups(512, 480 + window().menuBarHeight()).back();
+    const PlacedPopup scales = window().menuBar()->openPopups(512, 480 + window().menuBarHeight()).back();
     const int tickX = scales.entries[2].textLeft - MenuLayout::TICK_COLUMN + 7;
     const int tickY = scales.entries[2].textTop + 7;
     const std::uint32_t before = shownPixel(window().sdlWindow(), tickX, tickY);
@@ -201,6 +198,25 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
         events().pump();
     }
     EXPECT_NE(before, shownPixel(window().sdlWindow(), tickX, tickY)) << "the tick of 4x shows";
+}
+
+// A paused game presents nothing: the submenu that the pointer's rest opens is drawn all the same, with no
+// motion after the rest.
+TEST_F(DesktopWindowTest, ASubmenuThatARestOpensIsDrawnAlsoWithoutAPresent) {
+    open();
+    tap("Alt+D Right");  // デバッガ > スクリプト
+    frame();
+    const MenuBox points = window().menuBar()->openPopups(512, 500)[1].entries[1].box;
+    const SDL_Event motion =
+        fixture::pointerMotion((points.left + points.right) / 2, (points.top + points.bottom) / 2);
+    fixture::queueAt(motion, SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
+    for (int pump = 0; pump < 200 && window().menuBar()->openPopups(512, 500).size() < 3; ++pump) {
+        events().pump();
+    }
+    const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(512, 500);
+    ASSERT_EQ(3u, popups.size()) << "the submenu of コリジョンポイント opened";
+    const MenuBox& submenu = popups[2].box;
+    EXPECT_NE(0u, shownPixel(window().sdlWindow(), submenu.right - 3, submenu.bottom - 3)) << "and shows";
 }
 
 TEST_F(DesktopWindowTest, APopupOverThePictureLeavesNoTraceOnceClosedAlsoWithoutAPresent) {

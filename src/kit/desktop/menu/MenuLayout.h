@@ -9,13 +9,15 @@
 //   A submenu opens beside its entry, towards the side its parent opened to (right at first) where there
 //   is room, else towards the other side; where neither side has room it lies against the window's right
 //   edge below its entry, or above it, so that the entry stays in sight.
+// - Every text and access key's underline is placed here, measured in whole pixels: the painter only
+//   draws what lies here, and the pointer finds what is drawn.
 #include <cstddef>
 #include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "kit/desktop/MenuNode.h"
+#include "kit/desktop/menu/MenuNode.h"
 
 namespace kit::desktop {
 
@@ -35,7 +37,9 @@ struct PlacedEntry {
     std::vector<std::pair<std::size_t, std::size_t>> lines;  // the label's text on each line, byte ranges
     int textLeft = 0;       // of every line of the label, and of its tick left of it
     int textTop = 0;        // of its first line
-    int shortcutRight = 0;  // where the shortcut ends, and its submenu arrow starts
+    MenuBox underline;      // the row under the access key, on the line that holds it; empty when none
+    int shortcutLeft = 0;   // of the shortcut, which ends at shortcutRight
+    int shortcutRight = 0;  // where its submenu arrow starts
     int shortcutTop = 0;
 };
 
@@ -45,12 +49,27 @@ struct PlacedPopup {
     std::vector<PlacedEntry> entries;  // one for each entry, separators too
 };
 
+struct PlacedTitle {
+    MenuBox box;  // empty for a separator
+    MenuBox underline;
+};
+
 // What lies under a point of the window.
 struct MenuHit {
     enum class Kind { PICTURE, BAR, TITLE, POPUP, ENTRY };
     Kind kind = Kind::PICTURE;
     std::size_t level = 0;  // of the popup of an entry
     int index = -1;         // of the title, or of the entry in its popup
+};
+
+// The bar and its open popups as they lie in a window.
+struct PlacedMenu {
+    std::vector<PlacedTitle> titles;  // one for each entry of the bar
+    int barHeight = 0;
+    int width = 0;                    // of the window
+    std::vector<PlacedPopup> popups;  // the open ones, outermost first
+
+    MenuHit hit(int x, int y) const;
 };
 
 class MenuLayout {
@@ -69,32 +88,24 @@ public:
     static constexpr int ARROW_COLUMN = 20;  // the arrow of a submenu at its right end
     static constexpr int SEPARATOR_HEIGHT = 7;
 
-    using Measure = std::function<int(std::string_view text)>;  // the width of a text in pixels
+    using Measure = std::function<int(std::string_view text)>;  // the width of a text in whole pixels
 
     MenuLayout(const std::vector<MenuNode>& bar, Measure measure) : _bar(bar), _measure(std::move(measure)) {}
 
-    // The titles' boxes, one for each entry of the bar (an empty one for a separator), at a window width.
-    const std::vector<MenuBox>& titles(int windowWidth);
-    int barHeight(int windowWidth);
-    // The open popups of a path (MenuNavigation::State::path), outermost first.
-    const std::vector<PlacedPopup>& popups(const std::vector<int>& path, int windowWidth, int windowHeight);
-    MenuHit hit(int x, int y, const std::vector<int>& path, int windowWidth, int windowHeight);
+    int barHeight(int windowWidth) const { return place({}, windowWidth, 0).barHeight; }
+    // The bar, and the open popups of a path (MenuNavigation::State::path), in a window of that size.
+    PlacedMenu place(const std::vector<int>& path, int windowWidth, int windowHeight) const;
 
 private:
-    void layOutBar(int windowWidth);
+    void placeTitles(PlacedMenu& placed) const;
     PlacedPopup shapeOf(const std::vector<MenuNode>& entries, int windowWidth) const;
     PlacedEntry shapeOf(const MenuNode& node, int top, int popupWidth, int arrowColumn) const;
     std::vector<std::pair<std::size_t, std::size_t>> wrap(const std::string& text, int width) const;
+    // The row under a label's access key when it lies in text[begin, end), drawn at (left, top).
+    MenuBox underlineOf(const MenuLabel& label, std::size_t begin, std::size_t end, int left, int top) const;
 
     const std::vector<MenuNode>& _bar;
     Measure _measure;
-    int _barWidth = -1;  // the window width the bar was laid out for
-    std::vector<MenuBox> _titles;
-    int _barHeight = 0;
-    std::vector<int> _popupsPath;  // what the popups were placed for
-    int _popupsWidth = -1;
-    int _popupsHeight = -1;
-    std::vector<PlacedPopup> _popups;
 };
 
 }  // namespace kit::desktop

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "kit/desktop/MenuNode.h"
+#include "kit/desktop/menu/MenuNode.h"
 
 namespace kit::desktop {
 

@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuNavigation.h"
+#include "kit/desktop/menu/MenuNavigation.h"
 
 namespace kit::desktop {
 
@@ -39,6 +39,7 @@ void MenuNavigation::press(Key key) {
     if (!isOpen()) {
         return;
     }
+    settle();
     const MenuNode* highlighted = entryAt(_state.path.size() - 1, _state.highlight);
     switch (key) {
         case Key::UP:
@@ -80,6 +81,7 @@ bool MenuNavigation::pickByAccessKey(char key) {
     if (!isOpen() || key == 0) {
         return false;
     }
+    settle();
     const int entry = nextEntry(entriesAt(_state.path.size() - 1), NONE, 1,
                                 [key](const MenuNode& node) { return node.label.accessKey == key; });
     if (entry == NONE) {
@@ -92,9 +94,11 @@ bool MenuNavigation::pickByAccessKey(char key) {
 void MenuNavigation::closeAll() {
     _state.path.clear();
     _state.highlight = NONE;
+    forgetPointer();
 }
 
 void MenuNavigation::pointAtTitle(int title) {
+    forgetPointer();
     if (!isOpen()) {
         _state.hotTitle = title;
         return;
@@ -106,17 +110,37 @@ void MenuNavigation::pointAtTitle(int title) {
     }
 }
 
-void MenuNavigation::pointAtEntry(std::size_t level, int entry) {
+void MenuNavigation::pointAtEntry(std::size_t level, int entry, Millis at) {
     const MenuNode* node = entryAt(level, entry);
-    const bool itsSubmenuIsOpen = level + 1 < _state.path.size() && _state.path[level + 1] == entry;
-    if (node == nullptr || itsSubmenuIsOpen) {
+    if (node == nullptr) {
         return;
     }
-    _state.path.resize(level + 1);
-    _state.highlight = highlightable(*node) ? entry : NONE;
-    if (node->isPopup()) {
-        activate(entry, false);
+    const std::optional<Rest> rest = _rest;
+    forgetPointer();
+    const bool submenuShows = level + 1 < _state.path.size();
+    if (submenuShows && _state.path[level + 1] == entry) {
+        return;  // back on the entry of the submenu that shows
     }
+    if (submenuShows) {
+        _state.passing = entry;
+        _state.passingLevel = level;
+    } else {
+        _state.highlight = highlightable(*node) ? entry : NONE;
+    }
+    if (submenuShows || node->isPopup()) {
+        const bool stillThere = rest && rest->level == level && rest->entry == entry;
+        _rest = stillThere ? rest : Rest{level, entry, at};
+    }
+}
+
+void MenuNavigation::passTime(Millis now) {
+    // The difference of two times that may have wrapped; an event older than the rest counts as before it.
+    if (!_rest || static_cast<std::int32_t>(now - _rest->since) < SHOW_DELAY_MS) {
+        return;
+    }
+    const Rest rest = *_rest;
+    forgetPointer();
+    openUnderPointer(rest.level, rest.entry);
 }
 
 void MenuNavigation::pressTitle(int title) {
@@ -134,11 +158,21 @@ void MenuNavigation::pressTitle(int title) {
     }
 }
 
+void MenuNavigation::pressEntry(std::size_t level, int entry) {
+    forgetPointer();
+    const bool itsSubmenuShows = level + 1 < _state.path.size() && _state.path[level + 1] == entry;
+    if (!itsSubmenuShows) {
+        openUnderPointer(level, entry);
+    }
+}
+
 void MenuNavigation::releaseOnEntry(std::size_t level, int entry) {
     const MenuNode* node = entryAt(level, entry);
     if (node != nullptr && node->isItem()) {
         _chosen.push_back(node->id);
         closeAll();
+    } else if (node != nullptr && node->isPopup()) {
+        pressEntry(level, entry);
     }
 }
 
@@ -158,6 +192,7 @@ const MenuNode* MenuNavigation::entryAt(std::size_t level, int entry) const {
 }
 
 void MenuNavigation::openTitle(int title, bool highlightFirst) {
+    forgetPointer();
     _state.path.assign(1, title);
     _state.highlight = highlightFirst ? nextEntry(entriesAt(0), NONE, 1, highlightable) : NONE;
     _state.hotTitle = NONE;
@@ -191,6 +226,37 @@ void MenuNavigation::moveTitle(int step) {
     const int title =
         nextEntry(_bar, _state.path[0], step, [](const MenuNode& node) { return node.isPopup(); });
     openTitle(title, true);
+}
+
+void MenuNavigation::settle() {
+    const int entry = _state.passing;
+    const std::size_t level = _state.passingLevel;
+    forgetPointer();
+    if (entry != NONE) {
+        highlightIn(level, entry);
+    }
+}
+
+void MenuNavigation::forgetPointer() {
+    _rest.reset();
+    _state.passing = NONE;
+    _state.passingLevel = 0;
+}
+
+void MenuNavigation::highlightIn(std::size_t level, int entry) {
+    const MenuNode* node = entryAt(level, entry);
+    if (node != nullptr) {
+        _state.path.resize(level + 1);
+        _state.highlight = highlightable(*node) ? entry : NONE;
+    }
+}
+
+void MenuNavigation::openUnderPointer(std::size_t level, int entry) {
+    const MenuNode* node = entryAt(level, entry);
+    highlightIn(level, entry);
+    if (node != nullptr && node->isPopup()) {
+        activate(entry, false);
+    }
 }
 
 }  // namespace kit::desktop

@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuLayout.h"
+#include "kit/desktop/menu/MenuLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "DesktopSessionFixture.h"
+#include "kit/desktop/DesktopSessionFixture.h"
 
 namespace kit::desktop {
 namespace {
@@ -48,19 +48,19 @@ TEST(MenuLayoutTest, TheTitlesWrapOntoAsManyRowsAsTheWindowsWidthNeeds) {
     } cases[] = {{1024, 1}, {512, 1}, {304, 1}, {303, 2}, {256, 2}, {204, 2}, {203, 3}, {60, 3}};
     const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     for (const auto& c : cases) {
-        MenuLayout layout(bar, halfAndFullWidths);
+        const MenuLayout layout(bar, halfAndFullWidths);
         EXPECT_EQ(c.rows * MenuLayout::ROW_HEIGHT, layout.barHeight(c.width)) << c.width;
-        const std::vector<MenuBox>& titles = layout.titles(c.width);
+        const std::vector<PlacedTitle> titles = layout.place({}, c.width, 600).titles;
         ASSERT_EQ(3u, titles.size());
         int row = 0;
         for (std::size_t i = 0; i < titles.size(); ++i) {
-            const MenuBox& title = titles[i];
+            const MenuBox& title = titles[i].box;
             EXPECT_EQ(100, title.width()) << c.width;
             EXPECT_TRUE(title.right <= c.width || title.left == MenuLayout::BAR_MARGIN)
                 << "title " << i << " at " << c.width << " reaches past the window's edge on a shared row";
             EXPECT_GE(title.top, row) << "titles keep their order";
             row = title.top;
-            EXPECT_TRUE(i == 0 || title.top > titles[i - 1].top || title.left == titles[i - 1].right)
+            EXPECT_TRUE(i == 0 || title.top > titles[i - 1].box.top || title.left == titles[i - 1].box.right)
                 << "on one row, titles follow each other";
         }
     }
@@ -73,10 +73,10 @@ TEST(MenuLayoutTest, EveryPopupLiesInsideTheWindowWithNoTextCut) {
     std::vector<std::vector<int>> paths;
     collectPaths(bar, {}, paths);
     for (const auto& [width, height] : {std::pair{1024, 980}, {512, 500}, {256, 280}, {200, 280}}) {
-        MenuLayout layout(bar, halfAndFullWidths);
+        const MenuLayout layout(bar, halfAndFullWidths);
         const MenuBox window{0, 0, width, height};
         for (const std::vector<int>& path : paths) {
-            const std::vector<PlacedPopup>& popups = layout.popups(path, width, height);
+            const std::vector<PlacedPopup> popups = layout.place(path, width, height).popups;
             ASSERT_EQ(path.size(), popups.size());
             for (std::size_t level = 0; level < popups.size(); ++level) {
                 const PlacedPopup& placed = popups[level];
@@ -125,9 +125,9 @@ TEST(MenuLayoutTest, EveryPopupLiesInsideTheWindowWithNoTextCut) {
 
 TEST(MenuLayoutTest, ALabelWiderThanTheWindowWrapsAtABlankElseBetweenCharacters) {
     const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
-    MenuLayout layout(bar, halfAndFullWidths);
+    const MenuLayout layout(bar, halfAndFullWidths);
     const auto linesOf = [&](const std::vector<int>& path, std::size_t level, std::size_t entry, int width) {
-        const PlacedEntry& placed = layout.popups(path, width, 600)[level].entries[entry];
+        const PlacedEntry placed = layout.place(path, width, 600).popups[level].entries[entry];
         const std::string& text = popupEntries(bar, path, level)[entry].label.text;
         std::vector<std::string> lines;
         for (const auto& [begin, end] : placed.lines) {
@@ -137,7 +137,7 @@ TEST(MenuLayoutTest, ALabelWiderThanTheWindowWrapsAtABlankElseBetweenCharacters)
     };
     // At 512 the quit item and its shortcut share a line; at 256 the shortcut takes a line of its own.
     EXPECT_EQ(std::vector<std::string>{"アプリケーションを終了 (Q)"}, linesOf({0}, 0, 5, 512));
-    const PlacedEntry& quit = layout.popups({0}, 256, 600)[0].entries[5];
+    const PlacedEntry quit = layout.place({0}, 256, 600).popups[0].entries[5];
     EXPECT_EQ(quit.textTop + MenuLayout::LINE_HEIGHT, quit.shortcutTop);
     EXPECT_EQ(MenuLayout::ROW_HEIGHT + MenuLayout::LINE_HEIGHT, quit.box.height());
     EXPECT_EQ((std::vector<std::string>{"アプリケーションを終了", "(Q)"}), linesOf({0}, 0, 5, 190));
@@ -145,28 +145,50 @@ TEST(MenuLayoutTest, ALabelWiderThanTheWindowWrapsAtABlankElseBetweenCharacters)
               linesOf({2, 0, 0}, 2, 1, 200));
 }
 
+// The row under an access key, where it is drawn: in a title, and on the second line of a wrapped label.
+TEST(MenuLayoutTest, TheAccessKeyIsUnderlinedWhereItIsDrawnAndTheShortcutEndsAtTheRight) {
+    const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
+    const MenuLayout layout(bar, halfAndFullWidths);
+    const auto expectUnderline = [](const MenuBox& underline, int left, int textTop, const char* what) {
+        EXPECT_EQ(left, underline.left) << what;
+        EXPECT_EQ(left + 7, underline.right) << what;
+        EXPECT_EQ(textTop + MenuLayout::FONT_PIXELS, underline.top) << what;
+        EXPECT_EQ(1, underline.height()) << what;
+    };
+    const PlacedMenu placed = layout.place({2, 0, 0}, 200, 600);
+    const MenuBox& debugger = placed.titles[2].box;  // "デバッガ (D)": the D after four characters and " ("
+    expectUnderline(placed.titles[2].underline, debugger.left + MenuLayout::TITLE_PADDING + 4 * 14 + 2 * 7,
+                    debugger.top + MenuLayout::TEXT_INSET, "the title デバッガ");
+    const PlacedEntry& centre = placed.popups[2].entries[1];  // "プレイヤーの中心点(静的", "座標) (E)"
+    expectUnderline(centre.underline, centre.textLeft + 2 * 14 + 3 * 7,
+                    centre.textTop + MenuLayout::LINE_HEIGHT, "the E on the second line");
+
+    const PlacedEntry start = layout.place({0}, 512, 600).popups[0].entries[0];  // "起動 (S)", "F1"
+    EXPECT_EQ(start.shortcutRight - 2 * 7, start.shortcutLeft);
+    EXPECT_EQ(start.textTop, start.shortcutTop);
+}
+
 // Submenus open to the right where there is room, else to the left of their parent, else against the
 // window's right edge clear of the entry that opened them.
 TEST(MenuLayoutTest, SubmenusOpenToTheRightWhereThereIsRoom) {
     const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     const std::vector<int> coordinates{2, 0, 0};  // デバッガ > スクリプト > 座標値
+    const MenuLayout layout(bar, halfAndFullWidths);
     {
-        MenuLayout layout(bar, halfAndFullWidths);
-        const std::vector<PlacedPopup>& popups = layout.popups(coordinates, 1024, 980);
-        EXPECT_EQ(layout.titles(1024)[2].left, popups[0].box.left) << "below its title";
+        const PlacedMenu placed = layout.place(coordinates, 1024, 980);
+        const std::vector<PlacedPopup>& popups = placed.popups;
+        EXPECT_EQ(placed.titles[2].box.left, popups[0].box.left) << "below its title";
         EXPECT_EQ(popups[0].box.right, popups[1].box.left);
         EXPECT_EQ(popups[1].box.right, popups[2].box.left);
         EXPECT_EQ(popups[1].entries[0].textTop, popups[2].entries[0].textTop) << "beside its entry";
     }
     {
-        MenuLayout layout(bar, halfAndFullWidths);
-        const std::vector<PlacedPopup>& popups = layout.popups(coordinates, 512, 500);
+        const std::vector<PlacedPopup> popups = layout.place(coordinates, 512, 500).popups;
         EXPECT_EQ(popups[0].box.left, popups[1].box.right) << "no room right of スクリプト: to its left";
         EXPECT_EQ(popups[1].box.right, popups[2].box.left) << "no room left: right again";
     }
     {
-        MenuLayout layout(bar, halfAndFullWidths);
-        const std::vector<PlacedPopup>& popups = layout.popups(coordinates, 256, 280);
+        const std::vector<PlacedPopup> popups = layout.place(coordinates, 256, 280).popups;
         for (std::size_t level = 1; level < popups.size(); ++level) {
             const MenuBox& row = popups[level - 1].entries[static_cast<std::size_t>(coordinates[level])].box;
             EXPECT_EQ(256, popups[level].box.right) << level;
@@ -178,21 +200,20 @@ TEST(MenuLayoutTest, SubmenusOpenToTheRightWhereThereIsRoom) {
 
 TEST(MenuLayoutTest, ThePointerFindsTheTopmostPopupsEntryTheTitleOrNothing) {
     const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
-    MenuLayout layout(bar, halfAndFullWidths);
-    const std::vector<int> path{2, 0, 0};
-    const std::vector<PlacedPopup>& popups = layout.popups(path, 256, 280);
-    const MenuBox top = popups[2].entries[1].box;
-    const MenuHit onTop = layout.hit(top.left + 1, top.top + 1, path, 256, 280);
+    const MenuLayout layout(bar, halfAndFullWidths);
+    const PlacedMenu placed = layout.place({2, 0, 0}, 256, 280);
+    const MenuBox top = placed.popups[2].entries[1].box;
+    const MenuHit onTop = placed.hit(top.left + 1, top.top + 1);
     EXPECT_EQ(MenuHit::Kind::ENTRY, onTop.kind);
     EXPECT_EQ(2u, onTop.level);
     EXPECT_EQ(1, onTop.index);
-    const MenuBox title = layout.titles(256)[2];
-    const MenuHit onTitle = layout.hit(title.left + 1, title.top + 1, path, 256, 280);
+    const MenuBox title = placed.titles[2].box;
+    const MenuHit onTitle = placed.hit(title.left + 1, title.top + 1);
     EXPECT_EQ(MenuHit::Kind::TITLE, onTitle.kind);
     EXPECT_EQ(2, onTitle.index);
-    EXPECT_EQ(MenuHit::Kind::BAR, layout.hit(250, 2, path, 256, 280).kind);
-    EXPECT_EQ(MenuHit::Kind::PICTURE, layout.hit(2, 270, path, 256, 280).kind);
-    EXPECT_EQ(MenuHit::Kind::PICTURE, layout.hit(-5, 2, {}, 256, 280).kind);
+    EXPECT_EQ(MenuHit::Kind::BAR, placed.hit(250, 2).kind);
+    EXPECT_EQ(MenuHit::Kind::PICTURE, placed.hit(2, 270).kind);
+    EXPECT_EQ(MenuHit::Kind::PICTURE, layout.place({}, 256, 280).hit(-5, 2).kind);
 }
 
 }  // namespace

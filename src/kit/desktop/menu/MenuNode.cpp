@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuNode.h"
+#include "kit/desktop/menu/MenuNode.h"
 
 namespace kit::desktop {
 

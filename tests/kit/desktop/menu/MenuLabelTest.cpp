@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuLabel.h"
+#include "kit/desktop/menu/MenuLabel.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>

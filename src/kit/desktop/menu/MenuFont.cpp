@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuFont.h"
+#include "kit/desktop/menu/MenuFont.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "kit/desktop/MenuLabel.h"
+#include "kit/desktop/menu/MenuLabel.h"
 #include "platform/Menu.h"
 
 namespace kit::desktop {

@@ -1,4 +1,4 @@
-#include "kit/desktop/MenuLayout.h"
+#include "kit/desktop/menu/MenuLayout.h"
 
 #include <algorithm>
 #include <string>
@@ -21,8 +21,10 @@ void moveTo(PlacedPopup& popup, int left, int top) {
     moveBox(popup.box, left, top);
     for (PlacedEntry& entry : popup.entries) {
         moveBox(entry.box, left, top);
+        moveBox(entry.underline, left, top);
         entry.textLeft += left;
         entry.textTop += top;
+        entry.shortcutLeft += left;
         entry.shortcutRight += left;
         entry.shortcutTop += top;
     }
@@ -60,52 +62,9 @@ void placeBeside(PlacedPopup& popup, const PlacedPopup& parent, const MenuBox& r
 
 }  // namespace
 
-const std::vector<MenuBox>& MenuLayout::titles(int windowWidth) {
-    if (windowWidth != _barWidth) {
-        layOutBar(windowWidth);
-    }
-    return _titles;
-}
-
-int MenuLayout::barHeight(int windowWidth) {
-    if (windowWidth != _barWidth) {
-        layOutBar(windowWidth);
-    }
-    return _barHeight;
-}
-
-const std::vector<PlacedPopup>& MenuLayout::popups(const std::vector<int>& path, int windowWidth,
-                                                   int windowHeight) {
-    if (path == _popupsPath && windowWidth == _popupsWidth && windowHeight == _popupsHeight) {
-        return _popups;
-    }
-    _popupsPath = path;
-    _popupsWidth = windowWidth;
-    _popupsHeight = windowHeight;
-    _popups.clear();
-    if (path.empty()) {
-        return _popups;
-    }
-    const MenuBox title = titles(windowWidth)[static_cast<std::size_t>(path[0])];
-    const std::vector<MenuNode>* entries = &_bar[static_cast<std::size_t>(path[0])].children;
-    PlacedPopup popup = shapeOf(*entries, windowWidth);
-    moveTo(popup, std::max(0, std::min(title.left, windowWidth - popup.box.width())),
-           fittedTop(title.bottom, popup.box.height(), windowHeight));
-    _popups.push_back(std::move(popup));
-    for (std::size_t level = 1; level < path.size(); ++level) {
-        const auto entry = static_cast<std::size_t>(path[level]);
-        entries = &(*entries)[entry].children;
-        PlacedPopup submenu = shapeOf(*entries, windowWidth);
-        placeBeside(submenu, _popups.back(), _popups.back().entries[entry].box, windowWidth, windowHeight);
-        _popups.push_back(std::move(submenu));
-    }
-    return _popups;
-}
-
-MenuHit MenuLayout::hit(int x, int y, const std::vector<int>& path, int windowWidth, int windowHeight) {
-    const std::vector<PlacedPopup>& open = popups(path, windowWidth, windowHeight);
-    for (std::size_t level = open.size(); level-- > 0;) {
-        const PlacedPopup& popup = open[level];
+MenuHit PlacedMenu::hit(int x, int y) const {
+    for (std::size_t level = popups.size(); level-- > 0;) {
+        const PlacedPopup& popup = popups[level];
         if (!popup.box.contains(x, y)) {
             continue;
         }
@@ -116,35 +75,54 @@ MenuHit MenuLayout::hit(int x, int y, const std::vector<int>& path, int windowWi
         }
         return MenuHit{MenuHit::Kind::POPUP, level, -1};
     }
-    const std::vector<MenuBox>& boxes = titles(windowWidth);
-    for (std::size_t title = 0; title < boxes.size(); ++title) {
-        if (boxes[title].contains(x, y)) {
+    for (std::size_t title = 0; title < titles.size(); ++title) {
+        if (titles[title].box.contains(x, y)) {
             return MenuHit{MenuHit::Kind::TITLE, 0, static_cast<int>(title)};
         }
     }
-    const bool onBar = y >= 0 && y < _barHeight && x >= 0 && x < windowWidth;
+    const bool onBar = y >= 0 && y < barHeight && x >= 0 && x < width;
     return MenuHit{onBar ? MenuHit::Kind::BAR : MenuHit::Kind::PICTURE, 0, -1};
 }
 
-void MenuLayout::layOutBar(int windowWidth) {
-    _barWidth = windowWidth;
-    _titles.clear();
+PlacedMenu MenuLayout::place(const std::vector<int>& path, int windowWidth, int windowHeight) const {
+    PlacedMenu placed;
+    placed.width = windowWidth;
+    placeTitles(placed);
+    for (std::size_t level = 0; level < path.size(); ++level) {
+        PlacedPopup popup = shapeOf(popupEntries(_bar, path, level), windowWidth);
+        if (level == 0) {
+            const MenuBox& title = placed.titles[static_cast<std::size_t>(path[0])].box;
+            moveTo(popup, std::max(0, std::min(title.left, windowWidth - popup.box.width())),
+                   fittedTop(title.bottom, popup.box.height(), windowHeight));
+        } else {
+            const PlacedPopup& parent = placed.popups.back();
+            const MenuBox& row = parent.entries[static_cast<std::size_t>(path[level])].box;
+            placeBeside(popup, parent, row, windowWidth, windowHeight);
+        }
+        placed.popups.push_back(std::move(popup));
+    }
+    return placed;
+}
+
+void MenuLayout::placeTitles(PlacedMenu& placed) const {
     int left = BAR_MARGIN;
     int top = 0;
     for (const MenuNode& node : _bar) {
         if (node.isSeparator()) {
-            _titles.push_back(MenuBox{left, top, left, top});
+            placed.titles.push_back(PlacedTitle{MenuBox{left, top, left, top}, MenuBox{}});
             continue;
         }
         const int width = _measure(node.label.text) + 2 * TITLE_PADDING;
-        if (left > BAR_MARGIN && left + width > windowWidth) {
+        if (left > BAR_MARGIN && left + width > placed.width) {
             left = BAR_MARGIN;
             top += ROW_HEIGHT;
         }
-        _titles.push_back(MenuBox{left, top, left + width, top + ROW_HEIGHT});
+        const MenuBox underline =
+            underlineOf(node.label, 0, node.label.text.size(), left + TITLE_PADDING, top + TEXT_INSET);
+        placed.titles.push_back(PlacedTitle{MenuBox{left, top, left + width, top + ROW_HEIGHT}, underline});
         left += width;
     }
-    _barHeight = top + ROW_HEIGHT;
+    placed.barHeight = top + ROW_HEIGHT;
 }
 
 PlacedPopup MenuLayout::shapeOf(const std::vector<MenuNode>& entries, int windowWidth) const {
@@ -184,15 +162,37 @@ PlacedEntry MenuLayout::shapeOf(const MenuNode& node, int top, int popupWidth, i
     const std::string& text = node.label.text;
     entry.lines = wrap(text, column);
     int lineCount = static_cast<int>(entry.lines.size());
+    for (std::size_t line = 0; line < entry.lines.size(); ++line) {
+        const auto [begin, end] = entry.lines[line];
+        const int lineTop = entry.textTop + static_cast<int>(line) * LINE_HEIGHT;
+        const MenuBox underline = underlineOf(node.label, begin, end, entry.textLeft, lineTop);
+        if (underline.width() > 0) {
+            entry.underline = underline;
+        }
+    }
     const std::string& shortcut = node.label.shortcut;
+    const int shortcutWidth = shortcut.empty() ? 0 : _measure(shortcut);
     if (!shortcut.empty()) {
         const auto [begin, end] = entry.lines.back();
         const int lastLine = _measure(std::string_view(text).substr(begin, end - begin));
-        lineCount += lastLine + SHORTCUT_GAP + _measure(shortcut) > column ? 1 : 0;  // on a line of its own
+        lineCount += lastLine + SHORTCUT_GAP + shortcutWidth > column ? 1 : 0;  // on a line of its own
     }
+    entry.shortcutLeft = entry.shortcutRight - shortcutWidth;
     entry.shortcutTop = entry.textTop + (lineCount - 1) * LINE_HEIGHT;
     entry.box.bottom = top + ROW_HEIGHT + (lineCount - 1) * LINE_HEIGHT;
     return entry;
+}
+
+MenuBox MenuLayout::underlineOf(const MenuLabel& label, std::size_t begin, std::size_t end, int left,
+                                int top) const {
+    const std::size_t key = label.accessKeyOffset;
+    if (key == MenuLabel::NO_ACCESS_KEY || key < begin || key >= end) {
+        return MenuBox{};
+    }
+    const std::string_view text(label.text);
+    const int keyLeft = left + _measure(text.substr(begin, key - begin));
+    const int keyRight = keyLeft + _measure(text.substr(key, label.accessKeyLength));
+    return MenuBox{keyLeft, top + FONT_PIXELS, keyRight, top + FONT_PIXELS + 1};
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> MenuLayout::wrap(const std::string& text, int width) const {

@@ -1,0 +1,126 @@
+#include "kit/desktop/menu/MenuBar.h"
+
+namespace kit::desktop {
+
+std::unique_ptr<MenuBar> MenuBar::create(SDL_Renderer* renderer, platform::MenuHandle menu) {
+    const platform::MenuTemplate* layout = platform::menuLayout(menu);
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<MenuBar> bar(new MenuBar(menu, menuNodesOf(layout->popups)));
+    bar->_painter = MenuPainter::create(renderer, bar->_bar);
+    if (!bar->_painter) {
+        return nullptr;
+    }
+    return bar;
+}
+
+MenuBar::MenuBar(platform::MenuHandle menu, std::vector<MenuNode> bar)
+    : _menu(menu),
+      _bar(std::move(bar)),
+      _navigation(_bar),
+      _layout(_bar, [this](std::string_view text) { return _painter->widthOf(text); }) {}
+
+bool MenuBar::takeKey(const SDL_Keysym& key, bool repeated) {
+    const char accessKey = accessKeyOf(static_cast<wchar_t>(key.sym));
+    const bool altOnly = (key.mod & KMOD_ALT) != 0 && (key.mod & KMOD_CTRL) == 0;
+    if (altOnly && !repeated && _navigation.openByAccessKey(accessKey)) {
+        return true;
+    }
+    if (!_navigation.isOpen()) {
+        return false;
+    }
+    steer(key.sym, accessKey, repeated);
+    return true;
+}
+
+void MenuBar::steer(SDL_Keycode key, char accessKey, bool repeated) {
+    using Key = MenuNavigation::Key;
+    switch (key) {
+        case SDLK_UP:
+            _navigation.press(Key::UP);
+            return;
+        case SDLK_DOWN:
+            _navigation.press(Key::DOWN);
+            return;
+        case SDLK_LEFT:
+            _navigation.press(Key::LEFT);
+            return;
+        case SDLK_RIGHT:
+            _navigation.press(Key::RIGHT);
+            return;
+        default:
+            break;
+    }
+    if (repeated) {
+        return;  // held down, only the arrows go on
+    }
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        _navigation.press(Key::ENTER);
+    } else if (key == SDLK_ESCAPE) {
+        _navigation.press(Key::ESCAPE);
+    } else {
+        _navigation.pickByAccessKey(accessKey);
+    }
+}
+
+void MenuBar::takeEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
+    _navigation.passTime(event.common.timestamp);  // what the pointer finds is what showed by then
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+            _navigation.pointAtTitle(MenuNavigation::NONE);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _navigation.closeAll();  // as a native menu does: the user went elsewhere, nothing is chosen
+        }
+        return;
+    }
+    const bool motion = event.type == SDL_MOUSEMOTION;
+    const bool press = event.type == SDL_MOUSEBUTTONDOWN;
+    const bool release = event.type == SDL_MOUSEBUTTONUP;
+    if (!motion && !press && !release) {
+        return;
+    }
+    const int x = motion ? event.motion.x : event.button.x;
+    const int y = motion ? event.motion.y : event.button.y;
+    const bool left = !motion && event.button.button == SDL_BUTTON_LEFT;
+    const MenuHit hit = _layout.place(_navigation.state().path, windowWidth, windowHeight).hit(x, y);
+    using Kind = MenuHit::Kind;
+    if (motion && hit.kind == Kind::ENTRY) {
+        _navigation.pointAtEntry(hit.level, hit.index, event.motion.timestamp);
+    } else if (motion && hit.kind != Kind::POPUP) {
+        _navigation.pointAtTitle(hit.kind == Kind::TITLE ? hit.index : MenuNavigation::NONE);
+    } else if (press && (hit.kind == Kind::BAR || hit.kind == Kind::PICTURE)) {
+        _navigation.closeAll();  // with any button
+    } else if (press && left && hit.kind == Kind::TITLE) {
+        _navigation.pressTitle(hit.index);
+    } else if (press && left && hit.kind == Kind::ENTRY) {
+        _navigation.pressEntry(hit.level, hit.index);
+    } else if (release && left && hit.kind == Kind::ENTRY) {
+        _navigation.releaseOnEntry(hit.level, hit.index);
+    }
+}
+
+MenuLook MenuBar::look(int windowWidth, int windowHeight) {
+    _navigation.passTime(SDL_GetTicks());
+    MenuLook look{_navigation.state(), {}, windowWidth, windowHeight};
+    for (std::size_t level = 0; level < look.state.path.size(); ++level) {
+        for (const MenuNode& node : _navigation.entriesAt(level)) {
+            look.ticks.push_back(ticked(node));
+        }
+    }
+    return look;
+}
+
+bool MenuBar::ticked(const MenuNode& node) const {
+    if (!node.isItem()) {
+        return false;
+    }
+    const unsigned state = platform::getMenuState(_menu, node.id);
+    return state != platform::MENU_STATE_NOT_FOUND && (state & platform::MFS_CHECKED) != 0;
+}
+
+void MenuBar::paint(const MenuLook& look) {
+    _painter->paint(_bar, _layout.place(look.state.path, look.width, look.height), look);
+}
+
+}  // namespace kit::desktop
