@@ -63,7 +63,10 @@ int useMenu(int enabled);              // 1: initialize attaches the loaded menu
 int setWindowTitle(const wchar_t* title);
 
 // ---- life --------------------------------------------------------------------------------------
-int initialize();     // opens the window with the settings above; -1 when refused, failed or already open
+// Opens the window with the settings above; -1 when refused, failed or already open. A close asked for
+// before it (a quit signal while a box of the start was up) opens no window: initialize succeeds, and the
+// first processMessages takes that close as the close button's.
+int initialize();
 int isInitialized();  // 1 or 0
 int isMenuInUse();    // 1 when a loaded menu is attached to the window
 // Callable whether or not initialized, also twice: closes the window, forgets every image, setting and

@@ -4,11 +4,15 @@
 # holds D to walk the hero, changes the scale through the menu with its access keys (the bar wraps onto
 # two rows at 1x), stops the run and starts the demo stage with quick arrow presses in the menu, makes sure a
 # second copy is refused, closes it with Alt+F4 and checks the exit code; then starts it with "debug",
-# answers its message box and quits it from the menu. Last it ends the X server under the program while
-# it is idle, in the demo stage and with the error box of a missing map file up, and sends SIGTERM with
-# that box up: each time the program must be gone within two seconds. Then it closes that box from
-# outside (the program goes on), kills the program with the box up (the box's process must go too) and
-# stops the X server in the demo stage and with the box up (SIGTERM must still end the program).
+# answers its message box and quits it from the menu; starts it with "debug" again and sends SIGTERM with
+# that box up (no window may be created, exit code 0), and closes its window's connection from outside
+# (exit code 1, with its own line). Last it ends the X server under the program while it is idle, in the
+# demo stage and with the error box of a missing map file up, and sends SIGTERM, SIGHUP, and two signals
+# in turn with that box up: each time the program must be gone within two seconds. Then it closes
+# that box from outside (the program goes on), kills the program with the box up (the box's process must
+# go too) and stops the X server in the demo stage and with the box up (SIGTERM must still end the
+# program, also one started with SIGALRM blocked and a standard error whose reader has gone, and a second
+# SIGINT 1.5 s after the first ends it at once).
 # Every wait is a poll with a deadline.
 #   tests/desktop/smoke.sh BUILD_DIR
 #   SMOKE_SCREENSHOT=docs/screenshot-menu.png tests/desktop/smoke.sh BUILD_DIR   also takes the screenshot
@@ -35,8 +39,10 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+xev_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true  # a failing program may not end otherwise
+  [ -n "$xev_pid" ] && kill "$xev_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill -CONT "$xvfb_pid" 2>/dev/null && kill "$xvfb_pid" 2>/dev/null || true  # it may be stopped
   rm -rf "$work"
 }
@@ -157,6 +163,32 @@ second_status=0
 [ "$second_status" -eq 1 ] || fail "a second copy: expected exit code 1, got $second_status"
 echo "a second copy was refused"
 
+# running PID: true while the process runs; one that ended and waits to be reaped (a zombie) does not.
+running() {
+  local state
+  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
+}
+
+# gone_within SECONDS [PID]: true once the process (the program unless named) has ended, false while it
+# still runs after SECONDS.
+gone_within() {
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) pid=${2:-$game_pid}
+  while running "$pid"; do
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
+# expect_status HOW EXIT_CODE: the program, which has ended or ends within two seconds, ended with the
+# exit code.
+expect_status() {
+  local status=0
+  gone_within 2 || fail "$1: the program still runs two seconds later"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "$2" ] || fail "$1: expected exit code $2, got $status"
+}
+
 # expect_exit_zero HOW KEYS...: the keys, pressed on the program's window, end it with exit code 0.
 expect_exit_zero() {
   local how=$1
@@ -192,35 +224,73 @@ echo "the message box of a debug start was answered, then the window opened"
 
 # ---- the menu's last item ファイル (&F) / アプリケーションを終了 (&Q) quits
 expect_exit_zero "the menu's Quit" alt+f q
+
+# ---- SIGTERM while the box of a debug start is up ends the start there: the box goes, no window is
+# created (xev watches the display for new windows from the moment it sees the box move), and the
+# program ends as after a close, with exit code 0
+start_program debug
+poll 30 find_box || fail "no message box \"Message\" appeared for the second debug start"
+stdbuf -oL xev -root -event substructure >"$work/xev.txt" 2>&1 &
+xev_pid=$!
+box_x=0
+xev_watches() { box_x=$((1 - box_x)) && xdotool windowmove "$box" "$box_x" 0 && grep -q ConfigureNotify "$work/xev.txt"; }
+poll 10 xev_watches || fail "xev did not report the box's move"
+kill -TERM "$game_pid"
+expect_status "SIGTERM with the box of a debug start up" 0
+kill "$xev_pid"
+wait "$xev_pid" 2>/dev/null || true
+xev_pid=""
+! grep -q CreateNotify "$work/xev.txt" || fail "SIGTERM with the box of a debug start up: a window was created: $(grep -A1 CreateNotify "$work/xev.txt")"
+echo "SIGTERM with the box of a debug start up ended the program with exit code 0, no window created"
+
+# ---- its window's connection closed from outside (xkill, xdotool windowkill) is not the display's loss
+start_program
+wait_for_window
+xdotool windowkill "$window"
+expect_status "its window killed from outside" 1
+closed_line="vx-lattice: the connection to the display was closed from outside (DISPLAY=$DISPLAY)"
+# The sanitizer build may add its leak checker's report.
+if [ "$(grep -c "^vx-lattice: " "$game_dir/stderr")" -ne 1 ] || ! grep -qxF "$closed_line" "$game_dir/stderr"; then
+  fail "its window killed from outside: expected the one line \"$closed_line\", got $(cat "$game_dir/stderr")"
+fi
+echo "its window killed from outside ended the program with exit code 1 and one line that says so"
 kill "$xvfb_pid"
 wait "$xvfb_pid" || true
 
 # ---- the display goes away, or SIGTERM comes: the program is gone within two seconds, whatever it shows
-# running PID: true while the process runs; one that ended and waits to be reaped (a zombie) does not.
-running() {
-  local state
-  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
+# pending NUMBER: true while that signal, sent to the program, has not reached it (its handler has not run).
+pending() {
+  local key mask=0
+  while read -r key mask; do
+    [ "$key" = ShdPnd: ] && break
+  done 2>/dev/null <"/proc/$game_pid/status" || return 1
+  (((16#$mask >> ($1 - 1)) & 1))
 }
 
-# gone_within SECONDS [PID]: true once the process (the program unless named) has ended, false while it
-# still runs after SECONDS.
-gone_within() {
-  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) pid=${2:-$game_pid}
-  while running "$pid"; do
-    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
-    sleep 0.02
+# send_in_turn SIGNAL...: sends the signals to the program, each as soon as the one before has reached it
+# (two of a kind sent closer would reach it as one), as a terminal that closes sends its two SIGHUP about
+# a millisecond apart. The program may have ended before the last.
+send_in_turn() {
+  local signal tries
+  for signal in "$@"; do
+    kill "-$signal" "$game_pid" 2>/dev/null || return 0
+    for ((tries = 0; tries < 10000; tries++)); do
+      pending "$(kill -l "$signal")" || break
+    done
   done
 }
 
-# expect_end HOW SIGNAL EXIT_CODE: sends the signal to the X server ("display") or to the program, which
-# must end within two seconds with the exit code.
+# expect_end HOW SIGNALS EXIT_CODE: sends SIGTERM to the X server ("display"), or the signals to the
+# program (a comma between two sent in turn), which must end within two seconds with the exit code.
 expect_end() {
-  local how=$1 status=0
-  if [ "$2" = display ]; then kill "$xvfb_pid"; else kill "-$2" "$game_pid"; fi
-  gone_within 2 || fail "$how: the program still runs two seconds later"
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq "$3" ] || fail "$how: expected exit code $3, got $status"
+  local how=$1 signals
+  if [ "$2" = display ]; then
+    kill "$xvfb_pid"
+  else
+    IFS=, read -ra signals <<<"$2"
+    send_in_turn "${signals[@]}"
+  fi
+  expect_status "$how" "$3"
   echo "$how ended the program within two seconds with exit code $3"
 }
 
@@ -290,6 +360,14 @@ expect_end "SIGHUP with the error box up" HUP 0
 expect_logged "SIGHUP with the error box up"
 ! error_box_up || fail "SIGHUP left the error box on the display"
 
+# One request sent as two signals is one close: a terminal that closes (its shell passes SIGHUP on, and
+# the kernel sends its own), a logout (SIGTERM, then SIGHUP).
+for signals in HUP,HUP TERM,HUP; do
+  start_with_error_box
+  expect_end "$signals in turn with the error box up" "$signals" 0
+  expect_logged "$signals in turn with the error box up"
+done
+
 # ---- a box closed from outside (xkill, a window manager's force quit) is a box answered: the program
 # goes on, with the trapped error's log line and nothing on standard error, and its window still answers
 start_with_error_box
@@ -313,30 +391,58 @@ gone_within 1 "$box_process" || fail "the box's process still runs one second af
 echo "SIGKILL to the program with the error box up ended the box's process within one second"
 
 # ---- a display that stops answering (a remote display whose network hangs) holds the program inside
-# Xlib, where the close that SIGTERM asks for never comes: 3 s later the program ends without it.
-# expect_end_on_stopped_display HOW: stops the X server and sends SIGTERM once; the program must be gone
-# within five seconds, with exit code 143 (128 + SIGTERM) and one line that says why. Ends that X server.
+# Xlib, where the close that SIGTERM asks for never comes: 3 s later the program ends without it, and a
+# person's second signal (a second SIGINT 1.5 s after the first) ends it at once.
+# expect_end_on_stopped_display HOW EXIT_CODE LINE SIGNAL [SECONDS SIGNAL]: stops the X server and sends
+# the signal (and the second one SECONDS later); the program must be gone within five seconds of the
+# last, with the exit code and, unless LINE is empty, that one line on standard error. Ends that X server.
 expect_end_on_stopped_display() {
-  local how=$1 status=0 lines
+  local how=$1 code=$2 line=$3 status=0 lines
   kill -STOP "$xvfb_pid"
-  kill -TERM "$game_pid"
-  gone_within 5 || fail "$how: the program still runs five seconds after SIGTERM"
+  kill "-$4" "$game_pid"
+  if [ $# -gt 4 ]; then
+    sleep "$5"
+    kill "-$6" "$game_pid"
+  fi
+  gone_within 5 || fail "$how: the program still runs five seconds after the last signal"
   wait "$game_pid" || status=$?
   game_pid=""
   kill -CONT "$xvfb_pid"
   kill "$xvfb_pid"
   wait "$xvfb_pid" || true
-  [ "$status" -eq 143 ] || fail "$how: expected exit code 143, got $status"
-  lines=$(grep -cx "vx-lattice: still running 3 s after SIGTERM: ended without closing" "$game_dir/stderr" || true)
-  [ "$lines" -eq 1 ] || fail "$how: expected one line on standard error that the program ended without closing, got $lines"
-  echo "$how: SIGTERM ended the program within five seconds with exit code 143"
+  [ "$status" -eq "$code" ] || fail "$how: expected exit code $code, got $status"
+  if [ -n "$line" ]; then
+    lines=$(grep -cxF "$line" "$game_dir/stderr" || true)
+    [ "$lines" -eq 1 ] || fail "$how: expected the one line \"$line\" on standard error, got $(cat "$game_dir/stderr")"
+  fi
+  echo "$how: the program ended within five seconds with exit code $code"
 }
+deadline_line="vx-lattice: still running 3 s after SIGTERM: ended without closing"
 
 start_with_error_box
-expect_end_on_stopped_display "a stopped display with the error box up"
+expect_end_on_stopped_display "a stopped display with the error box up" 143 "$deadline_line" TERM
 
 game_dir=$work/game
 open_display
 start_demo_stage
-expect_end_on_stopped_display "a stopped display in the demo stage"
+expect_end_on_stopped_display "a stopped display in the demo stage" 143 "$deadline_line" TERM
+
+open_display
+start_program
+wait_for_window
+expect_end_on_stopped_display "a stopped display, SIGINT twice 1.5 s apart" 130 \
+  "vx-lattice: a second quit signal (SIGINT): ended without closing" INT 1.5 INT
+
+# Started with SIGALRM blocked (a parent may pass its signal mask on), its standard error a pipe whose
+# reader has gone (as `vx-lattice 2>&1 | tee run.txt` after Ctrl+C ended tee), so that the deadline's line
+# raises SIGPIPE: the program still ends at the deadline with 143.
+open_display
+mkfifo "$work/stderr.fifo"
+cat "$work/stderr.fifo" >/dev/null &
+reader_pid=$!
+(cd "$game_dir" && exec env --block-signal=ALRM "$program" >stdout 2>"$work/stderr.fifo") &
+game_pid=$!
+wait_for_window
+{ kill "$reader_pid" && wait "$reader_pid"; } 2>/dev/null || true  # without the shell's "Terminated"
+expect_end_on_stopped_display "a stopped display, SIGALRM blocked and standard error without a reader" 143 "" TERM
 echo "desktop smoke test passed"

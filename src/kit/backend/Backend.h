@@ -15,6 +15,8 @@ class Surface;
 namespace kit::backend {
 
 // Opens the window. False when it cannot, or when another copy runs and multiple instances are refused.
+// A backend that already holds the close of the window to come (the desktop's quit signal that came
+// during a box before it) opens none and answers true: its first pumpEvents delivers that close.
 bool openWindow(const WindowSettings& settings);
 void closeWindow();  // also when openWindow was never called or failed
 

@@ -1,9 +1,11 @@
 // The kit's backend on a desktop: the window, its events, the picture, input and message boxes.
 #include "kit/backend/Backend.h"
+#include "kit/core/Events.h"
 #include "kit/desktop/DesktopState.h"
 #include "kit/desktop/Diagnostics.h"
 #include "kit/desktop/DisplayLoss.h"
 #include "kit/desktop/MessageBoxes.h"
+#include "kit/desktop/QuitSignals.h"
 
 namespace kit::backend {
 
@@ -25,8 +27,14 @@ void endSession() {
 bool openWindow(const WindowSettings& settings) {
     desktop::endIfDisplayLost();
     desktop::DesktopState& s = state();
-    if (s.session) {
+    if (s.session || s.closeWithoutWindow) {
         return false;
+    }
+    // A quit signal that came before the window (while a box of the start was up) has asked for the close
+    // already: the start goes on without a window, and its first message processing gets the close.
+    if (desktop::takeQuitSignal()) {
+        s.closeWithoutWindow = true;
+        return true;
     }
     if (!settings.multipleInstancesAllowed && !s.instanceLock.acquire(INSTANCE_LOCK_NAME)) {
         desktop::report("another copy is already running");
@@ -44,6 +52,7 @@ bool openWindow(const WindowSettings& settings) {
 void closeWindow() {
     desktop::endIfDisplayLost();
     desktop::DesktopState& s = state();
+    s.closeWithoutWindow = false;
     if (!s.session) {
         return;
     }
@@ -58,6 +67,11 @@ void closeWindow() {
 bool pumpEvents() {
     desktop::endIfDisplayLost();
     desktop::DesktopState& s = state();
+    if (s.closeWithoutWindow) {
+        s.closeWithoutWindow = false;
+        core::deliverClose();
+        return true;
+    }
     if (!s.session) {
         return false;
     }

@@ -17,6 +17,7 @@ struct DesktopState {
     InstanceLock instanceLock;
     int pumpDepth = 0;  // the kit may close the window from inside a pump
     bool closeAfterPump = false;
+    bool closeWithoutWindow = false;  // a quit signal came before the window: none opens, the close is due
 };
 
 DesktopState& desktopState();

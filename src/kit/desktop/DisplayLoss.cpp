@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdlib>
 
+#include "kit/desktop/Alarm.h"
 #include "kit/desktop/BoxProcess.h"
 #include "kit/desktop/Diagnostics.h"
 
@@ -14,19 +15,23 @@ namespace kit::desktop {
 
 namespace {
 
-// How long the box's process waits for a new connection: a server that answers takes far less.
+// How long a new connection may take: a server that answers takes far less.
 constexpr unsigned DISPLAY_ANSWER_SECONDS = 2;
 
 std::jmp_buf g_boxReturn;
 bool g_insideBox = false;
-bool g_lost = false;
+bool g_displayGone = false;       // the box's process found no display
+bool g_connectionBroke = false;   // the program's own, while a box was up; why is asked at the end
+const char* g_display = "unset";  // DISPLAY, for the line that the alarm's handler may write
 
-// A server that dropped only the box's connection (closed from outside, as xkill does) still takes a new
-// one; a server that ended refuses it, and one that hangs ends the box's process by the alarm.
-bool displayAnswers() {
-    ::signal(SIGALRM, SIG_DFL);
-    ::alarm(DISPLAY_ANSWER_SECONDS);
+// A server that dropped only one connection (closed from outside, as xkill does) still takes a new one; a
+// server that ended refuses it. One that hangs never answers: DISPLAY_ANSWER_SECONDS later onNoAnswer
+// runs instead (SIG_DFL: the alarm ends the process).
+bool displayAnswers(void (*onNoAnswer)(int)) {
+    unblockAlarm();
+    armAlarm(DISPLAY_ANSWER_SECONDS, onNoAnswer);
     Display* fresh = XOpenDisplay(nullptr);
+    ::alarm(0);
     if (fresh == nullptr) {
         return false;
     }
@@ -34,16 +39,55 @@ bool displayAnswers() {
     return true;
 }
 
+// The box's process says how it ended through the page it shares with the program, never in a line.
+bool boxDisplayAnswers() {
+    return displayAnswers(SIG_DFL);
+}
+
+void reportLoss(const char* what) {
+    reportParts({what, " (DISPLAY=", g_display, ")"});
+}
+
+void reportDisplayLost() {
+    reportLoss("the display was lost");
+}
+
+void onNoAnswer(int) {
+    reportDisplayLost();
+    ::_exit(1);
+}
+
+void readDisplayName() {
+    const char* display = std::getenv("DISPLAY");
+    g_display = display != nullptr ? display : "unset";
+}
+
+[[noreturn]] void endForLostDisplay() {
+    readDisplayName();
+    reportDisplayLost();
+    std::exit(1);
+}
+
+[[noreturn]] void endForBrokenConnection() {
+    readDisplayName();
+    if (displayAnswers(onNoAnswer)) {
+        reportLoss("the connection to the display was closed from outside");
+    } else {
+        reportDisplayLost();
+    }
+    std::exit(1);
+}
+
 // Xlib calls this with the connection's lock held and never expects it back. Leaving by longjmp skips
 // only SDL's and Xlib's C frames, and the connection is not used again.
 int onBrokenConnection(Display*) {
     if (inBoxProcess()) {
-        leaveBrokenBox(displayAnswers);
+        leaveBrokenBox(boxDisplayAnswers);
     }
     if (g_insideBox) {
         std::longjmp(g_boxReturn, 1);
     }
-    endForLostDisplay();
+    endForBrokenConnection();
 }
 
 }  // namespace
@@ -55,7 +99,7 @@ void watchForDisplayLoss() {
 bool runUnlessDisplayLost(void (*call)(void*), void* data) {
     if (setjmp(g_boxReturn) != 0) {
         g_insideBox = false;
-        g_lost = true;
+        g_connectionBroke = true;
         return false;
     }
     g_insideBox = true;
@@ -65,19 +109,16 @@ bool runUnlessDisplayLost(void (*call)(void*), void* data) {
 }
 
 void noteDisplayLost() {
-    g_lost = true;
+    g_displayGone = true;
 }
 
 void endIfDisplayLost() {
-    if (g_lost) {
+    if (g_displayGone) {
         endForLostDisplay();
     }
-}
-
-void endForLostDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    report("the display was lost (DISPLAY=%s)", display != nullptr ? display : "unset");
-    std::exit(1);
+    if (g_connectionBroke) {
+        endForBrokenConnection();
+    }
 }
 
 }  // namespace kit::desktop

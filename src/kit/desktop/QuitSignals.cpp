@@ -1,24 +1,30 @@
 #include "kit/desktop/QuitSignals.h"
 
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <cstdint>
 
+#include "kit/desktop/Alarm.h"
 #include "kit/desktop/BoxProcess.h"
+#include "kit/desktop/Diagnostics.h"
 
 namespace kit::desktop {
 
 namespace {
 
 constexpr int QUIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::int64_t NANOSECONDS_PER_SECOND = 1000000000;
 
 std::atomic<int> g_listeners{0};
 std::atomic<bool> g_pending{false};
-std::atomic<int> g_closeAskedBy{0};  // the quit signal that asked for the close, once one has
+std::atomic<std::int64_t> g_closeAskedAt{0};  // monotonic nanoseconds; set before g_closeAskedBy
+std::atomic<int> g_closeAskedBy{0};           // the quit signal that asked for the close, once one has
 bool g_taken = false;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "read and written in a signal handler");
 
 const char* signalName(int number) {
     switch (number) {
@@ -31,14 +37,15 @@ const char* signalName(int number) {
     }
 }
 
+std::int64_t monotonicNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
+}
+
 // Only what is safe in a signal handler: no stdio, no exit handlers, nothing of the display.
 [[noreturn]] void endWithoutClosing(int number, const char* before, const char* after) {
-    char line[128] = "vx-lattice: ";
-    std::strcat(line, before);
-    std::strcat(line, signalName(number));
-    std::strcat(line, after);
-    std::strcat(line, ": ended without closing\n");
-    (void)::write(STDERR_FILENO, line, std::strlen(line));
+    reportParts({before, signalName(number), after, ": ended without closing"});
     ::_exit(QUIT_EXIT_BASE + number);
 }
 
@@ -47,12 +54,9 @@ void onCloseDeadline(int) {
     endWithoutClosing(g_closeAskedBy.load(), "still running 3 s after ", "");
 }
 
-void armCloseDeadline() {
-    struct sigaction deadline {};
-    deadline.sa_handler = onCloseDeadline;
-    sigemptyset(&deadline.sa_mask);
-    ::sigaction(SIGALRM, &deadline, nullptr);
-    ::alarm(CLOSE_DEADLINE_SECONDS);
+bool isPersonsRepeat(int number) {
+    return number != SIGHUP &&
+           monotonicNow() - g_closeAskedAt.load() >= QUIT_REPEAT_SECONDS * NANOSECONDS_PER_SECOND;
 }
 
 void onQuitSignal(int number) {
@@ -60,14 +64,17 @@ void onQuitSignal(int number) {
     if (inBoxProcess()) {
         dismissBoxProcess();  // itself: the program has the signal too, or takes the box as answered
     } else if (g_closeAskedBy.load() != 0) {
-        endWithoutClosing(number, "a second quit signal (", ")");
+        if (isPersonsRepeat(number)) {
+            endWithoutClosing(number, "a second quit signal (", ")");
+        }
     } else if (g_listeners.load() == 0) {
         ::signal(number, SIG_DFL);
         ::raise(number);  // delivered as the handler returns
     } else {
+        g_closeAskedAt.store(monotonicNow());
         g_closeAskedBy.store(number);
         g_pending.store(true);
-        armCloseDeadline();
+        armAlarm(CLOSE_DEADLINE_SECONDS, onCloseDeadline);
         dismissBoxProcess();
     }
     errno = savedErrno;
@@ -78,16 +85,18 @@ void takeSignalsOnce() {
         return;
     }
     g_taken = true;
+    struct sigaction quit {};
+    quit.sa_handler = onQuitSignal;
+    quit.sa_flags = SA_RESTART;
+    sigemptyset(&quit.sa_mask);
+    for (int number : QUIT_SIGNALS) {
+        sigaddset(&quit.sa_mask, number);  // one at a time: the second sees what the first set
+    }
     for (int number : QUIT_SIGNALS) {
         struct sigaction current {};
-        if (::sigaction(number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
-            continue;
+        if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            ::sigaction(number, &quit, nullptr);
         }
-        struct sigaction quit {};
-        quit.sa_handler = onQuitSignal;
-        quit.sa_flags = SA_RESTART;
-        sigemptyset(&quit.sa_mask);
-        ::sigaction(number, &quit, nullptr);
     }
 }
 
@@ -95,6 +104,7 @@ void takeSignalsOnce() {
 
 void startListeningForQuit() {
     takeSignalsOnce();
+    unblockAlarm();  // a parent may pass SIGALRM on blocked, which would hold the deadline off for ever
     g_listeners.fetch_add(1);
 }
 

@@ -6,12 +6,20 @@
 // ignored stays ignored.
 //
 // A program that hangs (a display that stopped answering holds it inside Xlib) never gets to that
-// processing, so a close asked for by a signal has a deadline: a second quit signal, or the program still
-// running CLOSE_DEADLINE_SECONDS later, ends it at once with one line on standard error and the exit code
-// QUIT_EXIT_BASE + the signal's number, as a shell reports a program that a signal ended.
+// processing, so a close asked for by a signal has a deadline: the program still running
+// CLOSE_DEADLINE_SECONDS after that signal, or a person's second quit signal, ends it at once with one
+// line on standard error and the exit code QUIT_EXIT_BASE + the signal's number, as a shell reports a
+// program that a signal ended.
+//
+// One request often comes as two signals at once: a terminal that closes passes SIGHUP on and the kernel
+// sends its own as the shell ends, a logout sends SIGTERM then SIGHUP, timeout signals the process and
+// then its group. So a second signal is a person's repeat only when it comes QUIT_REPEAT_SECONDS or more
+// after the first, and SIGHUP, whose sender is a terminal or a session going away, never is; any other
+// is the same request, whose close and deadline stand.
 namespace kit::desktop {
 
 constexpr unsigned CLOSE_DEADLINE_SECONDS = 3;
+constexpr unsigned QUIT_REPEAT_SECONDS = 1;
 constexpr int QUIT_EXIT_BASE = 128;
 
 void startListeningForQuit();  // the first call takes the signals

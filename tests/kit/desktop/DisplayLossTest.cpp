@@ -1,13 +1,18 @@
 #include "kit/desktop/DisplayLoss.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // After gtest, whose names Xlib's macros (None, Bool) would take.
 #include <X11/Xlib.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "ChildStatus.h"
 #include "kit/backend/Backend.h"
@@ -36,9 +41,64 @@ protected:
     void SetUp() override { ::setenv("DISPLAY", NO_DISPLAY, 1); }
 };
 
+// A display that takes a connection and never answers it, as a server that hangs: a socket that listens
+// at the abstract address Xlib tries first for ":number", and accepts nothing.
+class HangingDisplay {
+public:
+    HangingDisplay() {
+        _socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        for (int number = 4700 + ::getpid() % 100; number < 4900 && _socket >= 0; ++number) {
+            const std::string address = std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(number);
+            sockaddr_un socketAddress{};
+            socketAddress.sun_family = AF_UNIX;
+            std::memcpy(socketAddress.sun_path, address.data(), address.size());
+            const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + address.size());
+            if (::bind(_socket, reinterpret_cast<sockaddr*>(&socketAddress), length) == 0 &&
+                ::listen(_socket, 4) == 0) {
+                _name = ":" + std::to_string(number);
+                return;
+            }
+        }
+    }
+    ~HangingDisplay() { ::close(_socket); }
+    HangingDisplay(const HangingDisplay&) = delete;
+    HangingDisplay& operator=(const HangingDisplay&) = delete;
+
+    const std::string& name() const { return _name; }  // empty when no address was free
+
+private:
+    int _socket = -1;
+    std::string _name;
+};
+
+// Outside a box the program asks for a new connection before it ends: refused or never answered, the
+// display was lost; whether standard error has a reader or not, the exit code is 1.
 TEST_F(DisplayLossTest, ALossOutsideABoxEndsTheProgramWithOneLineAndExitCode1) {
-    EXPECT_EXIT(breakConnection(nullptr), ::testing::ExitedWithCode(1),
-                "^vx-lattice: the display was lost \\(DISPLAY=/nonexistent/vx-lattice-test:0\\)\n$");
+    const HangingDisplay hanging;
+    ASSERT_FALSE(hanging.name().empty());
+    struct Case {
+        std::string display;
+        bool standardErrorWithoutReader;
+        std::string line;
+    };
+    const Case cases[] = {
+        {NO_DISPLAY, false,
+         "^vx-lattice: the display was lost \\(DISPLAY=/nonexistent/vx-lattice-test:0\\)\n$"},
+        {hanging.name(), false, "^vx-lattice: the display was lost \\(DISPLAY=" + hanging.name() + "\\)\n$"},
+        {NO_DISPLAY, true, "^$"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                ::setenv("DISPLAY", c.display.c_str(), 1);
+                if (c.standardErrorWithoutReader) {
+                    fixture::leaveStandardErrorWithoutReader();
+                }
+                breakConnection(nullptr);
+            },
+            ::testing::ExitedWithCode(1), c.line)
+            << c.display << (c.standardErrorWithoutReader ? ", standard error without a reader" : "");
+    }
 }
 
 TEST_F(DisplayLossTest, ALossDuringABoxEndsTheBoxAndTheProgramEndsAtTheBackendsNextCall) {

@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include "kit/Kit.h"
+#include "kit/desktop/QuitSignals.h"
 #include "platform/Menu.h"
 
 namespace kit {
@@ -78,6 +81,31 @@ TEST_F(KitOnDesktopTest, TheWindowOpensAsSetRunsFramesAndEndsWithTheCloseButton)
     EXPECT_EQ(-1, processMessages());
     EXPECT_EQ(nullptr, mainWindow());
     EXPECT_EQ(0, end());
+}
+
+// A quit signal while a box of the start is up (the message of a debug start) asks for the close of a
+// window that is not there yet: none opens, and the program's first message processing ends it as the
+// close button would. In a process of its own: the signal sets its deadline.
+TEST_F(KitOnDesktopTest, AQuitSignalBeforeTheWindowOpensNoneAndClosesAtTheFirstMessageProcessing) {
+    EXPECT_EXIT(
+        {
+            desktop::startListeningForQuit();  // as a message box does while it shows
+            ::raise(SIGTERM);
+            desktop::stopListeningForQuit();
+            if (loadMenuResource(MENU_ID) != 0 || useMenu(1) != 0 || initialize() != 0 ||
+                isMenuInUse() != 1) {
+                ::_exit(2);
+            }
+            if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+                ::_exit(3);
+            }
+            if (processMessages() != -1 || mainWindow() != nullptr) {
+                ::_exit(4);
+            }
+            ::_exit(end() == 0 ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "^$")
+        << "2: the start failed, 3: a window opened, 4: no close came";
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "kit/desktop/QuitSignals.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "ChildStatus.h"
 #include "kit/desktop/BoxProcess.h"
@@ -23,6 +28,25 @@ pid_t forkBox(int ready[2]) {
         ::_exit(0);
     }
     return box;
+}
+
+// Holds the process as a display that stopped answering holds it inside Xlib: in a wait that nothing
+// answers and that goes on after every signal. Gives up after ten seconds, long after any deadline.
+void hangAsOnAStoppedDisplay() {
+    int never[2];
+    if (::pipe(never) != 0) {
+        return;
+    }
+    pollfd waiting{never[0], POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        ::poll(&waiting, 1,
+               static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
+    }
+}
+
+void sleepPastTheRepeatTime() {
+    std::this_thread::sleep_for(std::chrono::seconds(QUIT_REPEAT_SECONDS) + std::chrono::milliseconds(100));
 }
 
 // A quit signal that asks for a close also sets the deadline of the process it reaches, so every test
@@ -94,7 +118,39 @@ TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithIgnoredStaysIgnored) 
 
 INSTANTIATE_TEST_SUITE_P(SigintSigtermAndSighup, QuitSignalsTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
 
-TEST(QuitSignalsDeadlineTest, ASecondQuitSignalEndsTheProgramAtOnceWithoutClosing) {
+// One request as the two signals that a terminal that closes, a logout or timeout sends, back to back or
+// apart: one close, and the program goes on to it.
+TEST(QuitSignalsRepeatTest, TwoSignalsOfOneRequestAreOneClose) {
+    struct Case {
+        int first;
+        int second;
+        bool apart;  // the second at least the repeat time after the first
+    };
+    const Case cases[] = {
+        {SIGHUP, SIGHUP, false}, {SIGTERM, SIGHUP, false}, {SIGTERM, SIGTERM, false},
+        {SIGINT, SIGINT, false}, {SIGTERM, SIGHUP, true},  {SIGHUP, SIGHUP, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                startListeningForQuit();
+                ::raise(c.first);
+                if (c.apart) {
+                    sleepPastTheRepeatTime();
+                }
+                ::raise(c.second);
+                if (!takeQuitSignal()) {
+                    ::_exit(2);
+                }
+                ::_exit(takeQuitSignal() ? 3 : 0);
+            },
+            ::testing::ExitedWithCode(0), "^$")
+            << "first " << c.first << ", then " << c.second << (c.apart ? " apart" : " at once")
+            << " (2: no close, 3: two closes)";
+    }
+}
+
+TEST(QuitSignalsRepeatTest, APersonsSecondQuitSignalEndsTheProgramAtOnceWithoutClosing) {
     struct Case {
         int first;
         int second;
@@ -103,7 +159,6 @@ TEST(QuitSignalsDeadlineTest, ASecondQuitSignalEndsTheProgramAtOnceWithoutClosin
     };
     const Case cases[] = {
         {SIGINT, SIGINT, false, "^vx-lattice: a second quit signal \\(SIGINT\\): ended without closing\n$"},
-        {SIGTERM, SIGHUP, false, "^vx-lattice: a second quit signal \\(SIGHUP\\): ended without closing\n$"},
         {SIGHUP, SIGTERM, true, "^vx-lattice: a second quit signal \\(SIGTERM\\): ended without closing\n$"},
     };
     for (const Case& c : cases) {
@@ -115,6 +170,7 @@ TEST(QuitSignalsDeadlineTest, ASecondQuitSignalEndsTheProgramAtOnceWithoutClosin
                 if (c.windowClosedBetween) {
                     stopListeningForQuit();
                 }
+                sleepPastTheRepeatTime();
                 ::raise(c.second);
                 ::_exit(0);
             },
@@ -124,20 +180,63 @@ TEST(QuitSignalsDeadlineTest, ASecondQuitSignalEndsTheProgramAtOnceWithoutClosin
 }
 
 TEST(QuitSignalsDeadlineTest, AProgramThatHangsAfterAQuitSignalEndsAtTheDeadlineWithoutClosing) {
-    EXPECT_EXIT(
-        {
-            startListeningForQuit();
-            ::raise(SIGTERM);
-            // A read that nothing answers, restarted after the signal as Xlib's wait on a stopped display is.
-            int never[2];
-            if (::pipe(never) == 0) {
-                char byte = 0;
-                (void)::read(never[0], &byte, 1);
-            }
-            ::_exit(0);
-        },
-        ::testing::ExitedWithCode(QUIT_EXIT_BASE + SIGTERM),
-        "^vx-lattice: still running 3 s after SIGTERM: ended without closing\n$");
+    for (const bool secondSignal : {false, true}) {
+        EXPECT_EXIT(
+            {
+                startListeningForQuit();
+                ::raise(SIGTERM);
+                if (secondSignal) {
+                    ::raise(SIGHUP);  // the same request: the deadline of the first stands
+                }
+                hangAsOnAStoppedDisplay();
+                ::_exit(2);
+            },
+            ::testing::ExitedWithCode(QUIT_EXIT_BASE + SIGTERM),
+            "^vx-lattice: still running 3 s after SIGTERM: ended without closing\n$")
+            << (secondSignal ? "SIGTERM, then SIGHUP" : "SIGTERM");
+    }
+}
+
+// A parent may pass SIGALRM on blocked, or standard error as a pipe whose reader has gone; neither
+// changes how the program ends.
+TEST(QuitSignalsDeadlineTest, TheEndWithoutClosingHoldsWhateverTheProgramInherits) {
+    struct Case {
+        const char* name;
+        bool alarmBlocked;
+        bool standardErrorWithoutReader;
+        int second;  // 0: the program hangs until the deadline
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"SIGALRM blocked", true, false, 0, QUIT_EXIT_BASE + SIGTERM},
+        {"no reader, the deadline", false, true, 0, QUIT_EXIT_BASE + SIGTERM},
+        {"no reader, a second signal", false, true, SIGINT, QUIT_EXIT_BASE + SIGINT},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                if (c.alarmBlocked) {
+                    sigset_t alarm;
+                    sigemptyset(&alarm);
+                    sigaddset(&alarm, SIGALRM);
+                    ::pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+                }
+                if (c.standardErrorWithoutReader) {
+                    fixture::leaveStandardErrorWithoutReader();
+                }
+                startListeningForQuit();
+                ::raise(SIGTERM);
+                if (c.second != 0) {
+                    sleepPastTheRepeatTime();
+                    ::raise(c.second);
+                }
+                hangAsOnAStoppedDisplay();
+                ::_exit(2);
+            },
+            ::testing::ExitedWithCode(c.exitCode),
+            c.standardErrorWithoutReader ? "^$" : "ended without closing")
+            << c.name << " (2: the deadline never came)";
+    }
 }
 
 TEST(QuitSignalsBoxTest, ABoxDueAfterAQuitSignalEndsAsItsProcessStarts) {
