@@ -1,5 +1,4 @@
 // Names that First.cpp and Second.cpp share, none of which a batch of the two sees twice.
-#include <filesystem>
 #include <string>
 
 namespace kit {
@@ -11,14 +10,9 @@ int area(int width, int height) {
 
 namespace {
 
-// namespace { int commented; }
-const char* const HELP = R"(say "a";
-namespace { int hidden; }
-)";
-
 // The same using-declaration and alias in two sources compile together.
 using std::string;
-namespace fs = std::filesystem;
+namespace literals = std::string_literals;
 
 int widthOf(const string& text) {
     int width = 0;
@@ -29,6 +23,12 @@ int widthOf(const string& text) {
 }
 
 }  // namespace
+
+int braceWidth() {
+    using namespace literals;
+    return widthOf("{}"s);
+}
+
 }  // namespace kit
 
 #define SCRATCH 1

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 namespace kit {
@@ -10,12 +9,15 @@ double area(double radius) {
 namespace {
 
 using std::string;
-namespace fs = std::filesystem;
-
-int commented = 0;
-int hidden = 0;
+namespace literals = std::string_literals;
 
 }  // namespace
+
+string title(const string& name) {
+    using namespace literals;
+    return name + " - vx-lattice"s;
+}
+
 }  // namespace kit
 
 // Another namespace: its names meet none of kit's.
@@ -28,11 +30,16 @@ struct Label {
 };
 
 int widthOf(const Label& label) {
-    using namespace std::string_literals;
+    using namespace std::string_literals;  // ends with the function
     return label.text == "wide"s ? 2 * label.width : label.width;
 }
 
 }  // namespace
+
+int labelWidth(const std::string& text) {
+    return widthOf(Label{text, 4});
+}
+
 }  // namespace app
 
 #define SCRATCH 2

@@ -1,16 +1,18 @@
+// Two using-directives at namespace scope, which reach the sources after this one in a batch.
 #include <string>
 
 namespace {
 
 using namespace std::string_literals;
 
-std::string greeting() {
-    using namespace std::string_literals;  // ends with the function
-    return "hello"s;
-}
-
 }  // namespace
 
 namespace kit {
+
 using namespace std;
+
+string greeting() {
+    return "hello"s;
+}
+
 }  // namespace kit

@@ -1,0 +1,9 @@
+#include <string>
+
+namespace kit {
+
+std::string label() {
+    return "label";
+}
+
+}  // namespace kit
