@@ -62,8 +62,11 @@ fail() {
 open_display() { start_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"; }
 open_display
 make_game_folder "$work" "$source_dir"
+# The quit signals at their default actions, as a terminal starts a program: the signal steps below
+# must not depend on what this script inherited (nohup ignores SIGHUP, a background job may ignore SIGINT).
+quit_defaults=(env --default-signal=HUP,INT,TERM)
 start_program() {
-  (cd "$game_dir" && exec "$program" "$@" >stdout 2>stderr) &
+  (cd "$game_dir" && exec "${quit_defaults[@]}" "$program" "$@" >stdout 2>stderr) &
   game_pid=$!
 }
 start_program
@@ -440,7 +443,7 @@ open_display
 mkfifo "$work/stderr.fifo"
 cat "$work/stderr.fifo" >/dev/null &
 reader_pid=$!
-(cd "$game_dir" && exec env --block-signal=ALRM "$program" >stdout 2>"$work/stderr.fifo") &
+(cd "$game_dir" && exec "${quit_defaults[@]}" --block-signal=ALRM "$program" >stdout 2>"$work/stderr.fifo") &
 game_pid=$!
 wait_for_window
 { kill "$reader_pid" && wait "$reader_pid"; } 2>/dev/null || true  # without the shell's "Terminated"
