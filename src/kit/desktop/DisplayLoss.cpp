@@ -93,6 +93,9 @@ int onBrokenConnection(Display*) {
 }  // namespace
 
 void watchForDisplayLoss() {
+    // A write on a connection that the server closed raises SIGPIPE, whose default action would end the
+    // program (141) before Xlib reads that the connection broke and calls the handler.
+    ::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(onBrokenConnection);
 }
 

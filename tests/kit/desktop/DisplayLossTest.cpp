@@ -9,6 +9,7 @@
 // After gtest, whose names Xlib's macros (None, Bool) would take.
 #include <X11/Xlib.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,25 @@ TEST_F(DisplayLossTest, ALossOutsideABoxEndsTheProgramWithOneLineAndExitCode1) {
             ::testing::ExitedWithCode(1), c.line)
             << c.display << (c.standardErrorWithoutReader ? ", standard error without a reader" : "");
     }
+}
+
+// Xlib may write on a connection that the server closed before it reads that it broke (the display's end
+// in the middle of a frame): the write fails, and the handler, not SIGPIPE, ends the program.
+TEST_F(DisplayLossTest, AWriteOnAConnectionThatTheServerClosedLeavesTheEndToTheHandler) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        watchForDisplayLoss();
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) {
+            ::_exit(2);
+        }
+        ::close(ends[1]);
+        const char request = 0;
+        ::_exit(::write(ends[0], &request, 1) < 0 && errno == EPIPE ? 0 : 3);
+    }
+    const int status = fixture::statusOf(child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
 TEST_F(DisplayLossTest, ALossDuringABoxEndsTheBoxAndTheProgramEndsAtTheBackendsNextCall) {
