@@ -12,9 +12,10 @@
 //   so that a tap between two frames is never lost. Key states are those of the events the pump
 //   handled, never newer, so that one press is not seen once through the state and again through the
 //   latch.
-// - Menu keys: each key press steers the menu as it arrives, however short it was. A key that opened or
-//   steered the menu is the menu's: it reads up until it is released, and while a menu is open all keys
-//   read up.
+// - Menu keys: each key press steers the menu as it arrives, however short it was. A key whose press
+//   opened the menu or went to it is the menu's: it reads up until it is released. A key held from
+//   before stays the game's (its repeats are no new presses) and reads as held once the menu closes.
+//   While a menu is open all keys read up.
 #include <SDL.h>
 
 #include <array>

@@ -204,10 +204,12 @@ TEST_F(DesktopEventsTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
     EXPECT_EQ(0, keysAfter(&escape)[KEY_ESCAPE]) << "the key that closed the open menu stays the menu's";
 }
 
-// A key that steered the menu is the menu's until it is released: held on after the menu closed, it reads up,
-// and only a new press is the game's. SDL's dummy driver has no keyboard: a held key is written into SDL's
-// own key state, where a real driver's key event leaves it.
-TEST_F(DesktopEventsTest, AHeldKeyThatSteeredTheMenuReadsUpUntilItIsReleased) {
+// A key held through a menu reads as the keyboard holds it once the menu closes: its repeats while the
+// menu was open were no new presses (D's, the access letter of 停止, choose nothing). A key that opened,
+// steered or was typed in the menu is the menu's until it is released: held on after the menu closed, it
+// reads up, and only a new press is the game's. SDL's dummy driver has no keyboard: a held key is written
+// into SDL's own key state, where a real driver's key event leaves it.
+TEST_F(DesktopEventsTest, KeysHeldThroughAMenuReadAsHeldOnceItClosesUnlessTheyWereTheMenus) {
     open();
     Uint8* held = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
     const auto downAfter = [&](const SDL_Event* event, int code) {
@@ -216,26 +218,39 @@ TEST_F(DesktopEventsTest, AHeldKeyThatSteeredTheMenuReadsUpUntilItIsReleased) {
         events().readKeyStates(states.data());
         return states[static_cast<std::size_t>(code)] != 0;
     };
-    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event d = keyDown(SDL_SCANCODE_D, KMOD_NONE);
+    const SDL_Event dRepeat = keyDown(SDL_SCANCODE_D, KMOD_NONE, 1);
     const SDL_Event down = keyDown(SDL_SCANCODE_DOWN, KMOD_NONE);
-    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
     const SDL_Event downUp = keyUp(SDL_SCANCODE_DOWN, KMOD_NONE);
     const SDL_Event fUp = keyUp(SDL_SCANCODE_F, KMOD_LALT);
-    frame(&altF);
+    held[SDL_SCANCODE_D] = 1;
+    ASSERT_TRUE(downAfter(&d, KEY_D));
     held[SDL_SCANCODE_F] = 1;  // the F of Alt+F, held on
     held[SDL_SCANCODE_DOWN] = 1;
-    frame(&down);
-    ASSERT_EQ(1, window().menuBar()->look(512, 500).state.highlight) << "Down steered the menu";
-    EXPECT_FALSE(downAfter(&escape, KEY_DOWN)) << "the menu closed, Down still held: the menu's";
-    EXPECT_FALSE(downAfter(nullptr, KEY_F)) << "so is the F that opened it";
+    held[SDL_SCANCODE_W] = 1;  // a letter of no entry, typed in the menu
+    for (SDL_Event event :
+         {keyDown(SDL_SCANCODE_F, KMOD_LALT), dRepeat, down, keyDown(SDL_SCANCODE_W, KMOD_NONE),
+          keyDown(SDL_SCANCODE_DOWN, KMOD_NONE, 1), dRepeat, keyDown(SDL_SCANCODE_RETURN, KMOD_NONE)}) {
+        SDL_PushEvent(&event);
+    }
+    frame();  // the choice arrives at the next message processing
+    EXPECT_TRUE(downAfter(nullptr, KEY_D)) << "D, held through the menu, reads down once it closed";
+    EXPECT_EQ(std::vector<unsigned>{40006}, commands(0))
+        << "Down and its repeat steered to 停止, D chose nothing";
+    std::array<std::uint8_t, 256> states{};
+    events().readKeyStates(states.data());
+    EXPECT_EQ(0, states[KEY_DOWN]) << "the menu closed, Down still held: the menu's";
+    EXPECT_EQ(0, states[KEY_F]) << "so is the F that opened it";
+    EXPECT_EQ(0, states[KEY_W]) << "and the W typed in it";
     held[SDL_SCANCODE_DOWN] = 0;
     EXPECT_FALSE(downAfter(&downUp, KEY_DOWN));
     held[SDL_SCANCODE_DOWN] = 1;
     EXPECT_TRUE(downAfter(&down, KEY_DOWN)) << "pressed again with the menu closed: the game's";
     EXPECT_TRUE(downAfter(nullptr, KEY_DOWN)) << "and held";
     EXPECT_FALSE(downAfter(nullptr, KEY_F)) << "F not yet released";
-    held[SDL_SCANCODE_F] = 0;
-    held[SDL_SCANCODE_DOWN] = 0;
+    for (SDL_Scancode key : {SDL_SCANCODE_D, SDL_SCANCODE_F, SDL_SCANCODE_DOWN, SDL_SCANCODE_W}) {
+        held[key] = 0;
+    }
     frame(&fUp);
 }
 
