@@ -327,15 +327,14 @@ TEST_F(DesktopEventsTest, APadsPressWhileAMenuIsOpenIsNotTheGames) {
 TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) {
     open();
     tap("Alt+D Right");  // デバッガ > スクリプト
-    pumpKeepingTheMenu();
-    window().present(_backBuffer, 512, 480);  // shown, where the pointer finds it
+    frameKeepingTheMenu();
     const auto centre = [](const MenuBox& box) {
         return std::pair{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     };
     const auto [fromX, fromY] = centre(window().menuBar()->openPopups(512, 500)[1].entries[1].box);
     fixture::queueAt(fixture::pointerMotion(fromX, fromY),
                      SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
-    pumpKeepingTheMenu();
+    frameKeepingTheMenu();
     ASSERT_EQ((std::vector<int>{2, 0, 1}), window().menuBar()->look(512, 500).state.path)
         << "its submenu opened";
 
@@ -346,10 +345,101 @@ TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) 
             fixture::pointerMotion(fromX + (toX - fromX) * step / 12, fromY + (toY - fromY) * step / 12),
             start + static_cast<Uint32>(step * 130 / 12));
     }
-    pumpKeepingTheMenu();
+    frameKeepingTheMenu();
     const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
     EXPECT_EQ((std::vector<int>{2, 0, 1}), state.path);
     EXPECT_EQ(3, state.highlight) << "天面";
+}
+
+// The pointer rests on コリジョンポイント until its submenu opens, then moves down onto コリジョン値可視化
+// and on sideways to the open submenu's frame, the pixel before its entries: the submenu holds, a second
+// later as at once, and コリジョンポイント reads highlighted again.
+TEST_F(DesktopEventsTest, AnOpenSubmenusFrameHoldsItAsItsEntriesDo) {
+    open();
+    tap("Alt+D Right");  // デバッガ > スクリプト
+    frameKeepingTheMenu();
+    const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(512, 500);
+    const MenuBox points = popups[1].entries[1].box;
+    const MenuBox values = popups[1].entries[2].box;
+    const Uint32 now = SDL_GetTicks();
+    fixture::queueAt(fixture::pointerMotion(points.left + 20, (points.top + points.bottom) / 2), now - 2000);
+    frameKeepingTheMenu();
+    const std::vector<PlacedPopup> opened = window().menuBar()->openPopups(512, 500);
+    ASSERT_EQ(3u, opened.size()) << "the submenu of コリジョンポイント opened";
+    const MenuBox& submenu = opened[2].box;
+    const int frameX = submenu.left + MenuLayout::BORDER;
+    const int frameY = (values.top + values.bottom) / 2;
+    ASSERT_TRUE(submenu.contains(frameX, frameY));
+    for (const PlacedEntry& entry : opened[2].entries) {
+        ASSERT_FALSE(entry.box.contains(frameX, frameY));
+    }
+    fixture::queueAt(fixture::pointerMotion(values.left + 20, frameY), now - 1000);
+    fixture::queueAt(fixture::pointerMotion(frameX, frameY), now - 990);
+    frameKeepingTheMenu();
+    const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
+    EXPECT_EQ((std::vector<int>{2, 0, 1}), state.path);
+    EXPECT_EQ(1, state.highlightAt(1)) << "コリジョンポイント";
+}
+
+// The pump's waits take one event and draw before they take the next: the bar's look, drawn between the
+// motion onto コリジョンポイント and the one that left it 300 ms later, still queued, must not count the time
+// after that as a rest.
+TEST_F(DesktopEventsTest, ARestEndsWithTheMotionThatLeftAlsoWhileThatMotionWaitsInTheQueue) {
+    open();
+    tap("Alt+D Right");  // デバッガ > スクリプト
+    frameKeepingTheMenu();
+    const MenuBox points = window().menuBar()->openPopups(512, 500)[1].entries[1].box;
+    const Uint32 now = SDL_GetTicks();
+    SDL_Event onPoints = fixture::pointerMotion(points.left + 20, (points.top + points.bottom) / 2);
+    onPoints.common.timestamp = now - 1000;
+    window().menuEvent(onPoints);
+    fixture::queueAt(fixture::pointerMotion(400, 400), now - 700);  // onto the picture
+    EXPECT_EQ((std::vector<int>{2, 0}), window().menuBar()->look(512, 500).state.path) << "drawn meanwhile";
+    frameKeepingTheMenu();
+    EXPECT_EQ((std::vector<int>{2, 0}), window().menuBar()->look(512, 500).state.path) << "once taken";
+}
+
+// Once the menu closes, the bar shows the title under the pointer at once, as it was before the menu
+// opened, without waiting for the pointer to move; ファイル lies at (20, 5).
+TEST_F(DesktopEventsTest, AfterACloseTheTitleUnderThePointerShowsAtOnce) {
+    open();
+    tap("Alt+F");
+    frameKeepingTheMenu();
+    const MenuBox start = window().menuBar()->openPopups(512, 500)[0].entries[0].box;
+    tap("Escape");
+    frame();
+    SDL_Event releaseOnStart = fixture::buttonPress(SDL_BUTTON_LEFT, start.left + 20, start.top + 5);
+    releaseOnStart.type = SDL_MOUSEBUTTONUP;
+    const SDL_Event onTitle = fixture::pointerMotion(20, 5);
+    const SDL_Event pressTitle = fixture::buttonPress(SDL_BUTTON_LEFT, 20, 5);
+    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+        int hotTitle;
+    } cases[] = {
+        {"Escape", {onTitle, pressTitle, escape}, 0},
+        {"a click on the open title", {onTitle, pressTitle, pressTitle}, 0},
+        {"a choice by Return, the popup opened by Alt+F",
+         {onTitle, keyDown(SDL_SCANCODE_F, KMOD_LALT), keyDown(SDL_SCANCODE_RETURN, KMOD_NONE)},
+         0},
+        {"a choice by a release, the pointer then on the picture",
+         {onTitle, pressTitle, releaseOnStart},
+         MenuNavigation::NONE},
+        {"Escape, the pointer gone from the window",
+         {onTitle, pressTitle, windowEvent(SDL_WINDOWEVENT_LEAVE), escape},
+         MenuNavigation::NONE},
+    };
+    for (const auto& c : cases) {
+        for (SDL_Event event : c.events) {
+            SDL_PushEvent(&event);
+        }
+        frame();
+        ASSERT_FALSE(window().menuOpen()) << c.what;
+        EXPECT_EQ(c.hotTitle, window().menuBar()->look(512, 500).state.hotTitle) << c.what;
+        const SDL_Event away = fixture::pointerMotion(400, 400);
+        frame(&away);
+    }
 }
 
 }  // namespace

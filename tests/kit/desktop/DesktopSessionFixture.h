@@ -209,6 +209,12 @@ protected:
         events().pump();
     }
 
+    // One frame of that program: its message processing, then a presented picture.
+    void frameKeepingTheMenu() {
+        pumpKeepingTheMenu();
+        window().present(_backBuffer, 512, 480);
+    }
+
     SDL_Event windowEvent(SDL_WindowEventID kind) const {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;

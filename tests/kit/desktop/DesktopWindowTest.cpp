@@ -188,8 +188,7 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
     EXPECT_FALSE(marked()) << "a title under the pointer is drawn highlighted";
 
     tap("Alt+E Right");
-    pumpKeepingTheMenu();
-    window().present(_backBuffer, 512, 480);
+    frameKeepingTheMenu();
     const PlacedPopup scales = window().menuBar()->openPopups(512, 480 + window().menuBarHeight()).back();
     const int tickX = scales.entries[2].textLeft - MenuLayout::TICK_COLUMN + 7;
     const int tickY = scales.entries[2].textTop + 7;
@@ -207,8 +206,7 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
 TEST_F(DesktopWindowTest, ASubmenuThatARestOpensIsDrawnWhileThePumpHolds) {
     open();
     tap("Alt+D Right");  // デバッガ > スクリプト
-    pumpKeepingTheMenu();
-    window().present(_backBuffer, 512, 480);  // shown, where the pointer finds it
+    frameKeepingTheMenu();
     const MenuBox points = window().menuBar()->openPopups(512, 500)[1].entries[1].box;
     const SDL_Event motion =
         fixture::pointerMotion((points.left + points.right) / 2, (points.top + points.bottom) / 2);
@@ -227,8 +225,7 @@ TEST_F(DesktopWindowTest, APopupOverThePictureLeavesNoTraceOnceClosedAlsoWithout
     const std::vector<std::uint32_t> before = shownPixels(window().sdlWindow());
     const int bar = window().menuBarHeight();
     tap("Alt+F");
-    pumpKeepingTheMenu();
-    window().present(_backBuffer, 512, 480);
+    frameKeepingTheMenu();
     EXPECT_LT(0, clientPixelsUnlike(_backBuffer, window().sdlWindow(), bar))
         << "the popup shows over the picture";
 

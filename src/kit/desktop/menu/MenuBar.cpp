@@ -2,6 +2,14 @@
 
 namespace kit::desktop {
 
+namespace {
+
+int titleOf(const MenuHit& hit) {
+    return hit.kind == MenuHit::Kind::TITLE ? hit.index : MenuNavigation::NONE;
+}
+
+}  // namespace
+
 std::unique_ptr<MenuBar> MenuBar::create(SDL_Renderer* renderer, platform::MenuHandle menu) {
     const platform::MenuTemplate* layout = platform::menuLayout(menu);
     if (layout == nullptr) {
@@ -31,6 +39,9 @@ bool MenuBar::takeKey(const SDL_Keysym& key, bool repeated) {
         return false;
     }
     steer(key.sym, accessKey, repeated);
+    if (!_navigation.isOpen()) {
+        pointAgain();
+    }
     return true;
 }
 
@@ -65,15 +76,22 @@ void MenuBar::steer(SDL_Keycode key, char accessKey, bool repeated) {
 }
 
 void MenuBar::takeEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
+    const bool wasOpen = _navigation.isOpen();
     _navigation.passTime(event.common.timestamp);  // what the pointer finds is what showed by then
-    if (event.type == SDL_WINDOWEVENT) {
-        if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-            _navigation.pointAtTitle(MenuNavigation::NONE);
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            _navigation.closeAll();  // as a native menu does: the user went elsewhere, nothing is chosen
-        }
-        return;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        _pointer.reset();
+        _navigation.pointAtTitle(MenuNavigation::NONE);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        _navigation.closeAll();  // as a native menu does: the user went elsewhere, nothing is chosen
+    } else {
+        takePointerEvent(event, windowWidth, windowHeight);
     }
+    if (wasOpen && !_navigation.isOpen()) {
+        pointAgain();
+    }
+}
+
+void MenuBar::takePointerEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
     const bool motion = event.type == SDL_MOUSEMOTION;
     const bool press = event.type == SDL_MOUSEBUTTONDOWN;
     const bool release = event.type == SDL_MOUSEBUTTONUP;
@@ -82,13 +100,14 @@ void MenuBar::takeEvent(const SDL_Event& event, int windowWidth, int windowHeigh
     }
     const int x = motion ? event.motion.x : event.button.x;
     const int y = motion ? event.motion.y : event.button.y;
+    _pointer = Pointer{x, y, windowWidth, windowHeight};
     const bool left = !motion && event.button.button == SDL_BUTTON_LEFT;
     const MenuHit hit = _layout.place(_navigation.state().path, windowWidth, windowHeight).hit(x, y);
     using Kind = MenuHit::Kind;
     if (motion && hit.kind == Kind::ENTRY) {
         _navigation.pointAtEntry(hit.level, hit.index, event.motion.timestamp);
-    } else if (motion && hit.kind != Kind::POPUP) {
-        _navigation.pointAtTitle(hit.kind == Kind::TITLE ? hit.index : MenuNavigation::NONE);
+    } else if (motion) {  // a popup's frame too: off its entries, it holds what is open as they do
+        _navigation.pointAtTitle(titleOf(hit));
     } else if (press && (hit.kind == Kind::BAR || hit.kind == Kind::PICTURE)) {
         _navigation.closeAll();  // with any button
     } else if (press && left && hit.kind == Kind::TITLE) {
@@ -100,8 +119,21 @@ void MenuBar::takeEvent(const SDL_Event& event, int windowWidth, int windowHeigh
     }
 }
 
+void MenuBar::pointAgain() {
+    int title = MenuNavigation::NONE;
+    if (_pointer) {
+        const PlacedMenu bar = _layout.place({}, _pointer->windowWidth, _pointer->windowHeight);
+        title = titleOf(bar.hit(_pointer->x, _pointer->y));
+    }
+    _navigation.pointAtTitle(title);
+}
+
 MenuLook MenuBar::look(int windowWidth, int windowHeight) {
-    _navigation.passTime(SDL_GetTicks());
+    if (_navigation.isOpen()) {
+        SDL_Event next;
+        const bool queued = SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_MOUSEWHEEL) == 1;
+        _navigation.passTime(queued ? next.common.timestamp : SDL_GetTicks());
+    }
     MenuLook look{_navigation.state(), {}, windowWidth, windowHeight};
     for (std::size_t level = 0; level < look.state.path.size(); ++level) {
         for (const MenuNode& node : _navigation.entriesAt(level)) {

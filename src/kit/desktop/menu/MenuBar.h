@@ -3,10 +3,12 @@
 // what is highlighted, as keys and the pointer steer it; MenuLayout places the bar's rows and the popups in
 // the window; MenuPainter draws them with Dear ImGui onto the window's renderer. Ticks are read from the
 // platform item states, so what the game writes is what the bar shows. Choices are kept until the backend
-// delivers them with the next window messages.
+// delivers them with the next window messages. Where the pointer is stays known, so that once the menu
+// closes the bar shows the title under it at once, as before the menu opened.
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "kit/desktop/menu/MenuLayout.h"
@@ -36,7 +38,9 @@ public:
     void takeEvent(const SDL_Event& event, int windowWidth, int windowHeight);
     std::vector<unsigned> takeChosen() { return _navigation.takeChosen(); }
 
-    // How the bar looks now: a rest of the pointer that has lasted long enough has taken effect.
+    // How the bar looks now: a rest of the pointer that has lasted long enough has taken effect. The
+    // pointer is known to rest only until the first of the menu's events still queued, if any: a motion
+    // that left the entry before the rest was long enough then ends it when it is taken.
     MenuLook look(int windowWidth, int windowHeight);
     void paint(const MenuLook& look);            // lays the look out and draws it into the painter's data
     void render() const { _painter->render(); }  // what was painted last, onto the renderer
@@ -45,8 +49,18 @@ public:
     }
 
 private:
+    // Where the pointer is in the window, as its last event had it, with the window's size then.
+    struct Pointer {
+        int x;
+        int y;
+        int windowWidth;
+        int windowHeight;
+    };
+
     MenuBar(platform::MenuHandle menu, std::vector<MenuNode> bar);
     void steer(SDL_Keycode key, char accessKey, bool repeated);  // a key while a popup is open
+    void takePointerEvent(const SDL_Event& event, int windowWidth, int windowHeight);
+    void pointAgain();  // once the menu closed: the pointer at the title under it, as if it had just come
     bool ticked(const MenuNode& node) const;
 
     platform::MenuHandle _menu;
@@ -54,6 +68,7 @@ private:
     MenuNavigation _navigation;
     std::unique_ptr<MenuPainter> _painter;
     MenuLayout _layout;
+    std::optional<Pointer> _pointer;  // none while the pointer is out of the window
 };
 
 }  // namespace kit::desktop

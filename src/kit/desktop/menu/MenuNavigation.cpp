@@ -41,6 +41,8 @@ void MenuNavigation::press(Key key) {
     }
     settle();
     const MenuNode* highlighted = entryAt(_state.path.size() - 1, _state.highlight);
+    // Nothing highlighted in an open submenu: its entry in the popup before it is, and leads into it.
+    const bool intoSubmenu = _state.path.size() > 1 && highlighted == nullptr;
     switch (key) {
         case Key::UP:
             moveHighlight(-1);
@@ -49,7 +51,9 @@ void MenuNavigation::press(Key key) {
             moveHighlight(1);
             break;
         case Key::RIGHT:
-            if (highlighted != nullptr && highlighted->isPopup()) {
+            if (intoSubmenu) {
+                moveHighlight(1);  // from nothing: onto the first entry
+            } else if (highlighted != nullptr && highlighted->isPopup()) {
                 activate(_state.highlight, true);
             } else {
                 moveTitle(1);
@@ -63,7 +67,9 @@ void MenuNavigation::press(Key key) {
             }
             break;
         case Key::ENTER:
-            if (highlighted != nullptr) {
+            if (intoSubmenu) {
+                moveHighlight(1);
+            } else if (highlighted != nullptr) {
                 activate(_state.highlight, true);
             }
             break;
@@ -107,6 +113,8 @@ void MenuNavigation::pointAtTitle(int title) {
                               title != _state.path[0] && _bar[static_cast<std::size_t>(title)].isPopup();
     if (anotherPopup) {
         openTitle(title, false);
+    } else {
+        _state.highlight = NONE;  // the entries of the open submenus stay highlighted, as their way
     }
 }
 

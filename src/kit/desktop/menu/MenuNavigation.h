@@ -6,17 +6,21 @@
 // - Right opens the highlighted submenu with its first entry highlighted, and on any other entry moves to
 //   the next popup of the bar; Left closes the innermost submenu, and in the bar's popup moves to the
 //   previous popup of the bar (both wrap around the bar);
-// - Return chooses the highlighted item or opens the highlighted submenu; a letter does so with the first
-//   entry of the innermost popup that has that access key;
+// - Return chooses the highlighted item or opens the highlighted submenu, and with nothing highlighted
+//   chooses nothing; a letter does so with the first entry of the innermost popup that has that access key;
+// - an open submenu with nothing highlighted in it (the pointer opened it, or left it) has its entry
+//   highlighted in the popup before it: Right and Return go into it, its first entry highlighted;
 // - Escape closes one level: the innermost submenu, or in the bar's popup the menu.
 // The pointer: over a title of the bar it opens that title's popup while another is open (and is shown
 // over a title while none is); a press on a title opens or closes its popup, a press outside the menu
 // closes it, a release on an item chooses it. Over an entry it highlights it at once, but a submenu waits
 // for it as a native menu's does: the entry's submenu opens, or the submenu open beside another entry of
 // its popup closes, only once the pointer has rested on the entry for SHOW_DELAY_MS (a native menu's show
-// delay). Until then an open submenu stays, so that the pointer can reach it on a straight line over other
-// entries, and reaching it keeps it; the pointer leaving the popups keeps what is open. A press on an entry
-// opens its submenu at once, as keys do.
+// delay), counted by the times of the pointer's events: the event that leaves the entry ends the rest.
+// Until then an open submenu stays, so that the pointer can reach it on a straight line over other
+// entries, and reaching any part of it, its frame included, keeps it. Off the entries (a popup's frame,
+// the bar, the picture, out of the window) what is open stays, and only the entries whose submenus are open
+// stay highlighted. A press on an entry opens its submenu at once, as keys do.
 // Times are in milliseconds of one clock, the pointer's events' and passTime's alike, and may wrap.
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +81,7 @@ public:
     bool pickByAccessKey(char key);
     void closeAll();
 
-    void pointAtTitle(int title);  // NONE: at no title; also the pointer leaving the popups
+    void pointAtTitle(int title);  // NONE: at no title; also the pointer off the popups' entries
     void pointAtEntry(std::size_t level, int entry, Millis at);
     void pressTitle(int title);
     void pressEntry(std::size_t level, int entry);

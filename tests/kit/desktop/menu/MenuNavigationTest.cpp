@@ -84,7 +84,8 @@ struct Spot {
     int entry;
 };
 constexpr Spot OUTSIDE{0, NONE};
-// デバッガ > スクリプト's popup, and the submenu of コリジョンポイント in it.
+// デバッガ's popup, スクリプト's popup, and the submenu of コリジョンポイント in it.
+constexpr Spot SCRIPT{0, 0};
 constexpr Spot POINTS{1, 1};
 constexpr Spot VALUES{1, 2};
 constexpr Spot MINING{1, 3};
@@ -117,7 +118,8 @@ std::vector<int> highlights(const MenuNavigation::State& state) {
 
 // With デバッガ > スクリプト open by clicks, the pointer rests on コリジョンポイント (its submenu opens 400
 // ms later) and moves on: a submenu opens or switches only after a rest, and one that shows stays for the
-// pointer on its way to it.
+// pointer on its way to it. Off the entries only the way to the open submenus stays highlighted, and there
+// Right and Return go into the innermost one. Nothing is ever chosen.
 TEST(MenuNavigationTest, SubmenusWaitForThePointerToRest) {
     const struct {
         const char* what;
@@ -125,6 +127,7 @@ TEST(MenuNavigationTest, SubmenusWaitForThePointerToRest) {
         MenuNavigation::Millis now;
         std::vector<int> path;
         std::vector<int> highlights;
+        const char* keys = "";  // typed once the time is now
     } cases[] = {
         {"a rest not yet long enough", {{0, POINTS}}, 399, {2, 0}, {0, 1}},
         {"a rest long enough", {{0, POINTS}}, 400, {2, 0, 1}, {0, 1, NONE}},
@@ -188,8 +191,29 @@ TEST(MenuNavigationTest, SubmenusWaitForThePointerToRest) {
          5000,
          {2, 0, 1},
          {0, 1, NONE}},
-        {"leaving the popup before the rest", {{0, POINTS}, {300, OUTSIDE}}, 5000, {2, 0}, {0, 1}},
+        {"leaving the popup before the rest", {{0, POINTS}, {300, OUTSIDE}}, 5000, {2, 0}, {0, NONE}},
         {"times that wrap", {{0xFFFFFF00u, POINTS}}, 0x90, {2, 0, 1}, {0, 1, NONE}},
+        {"leaving the submenu from 天面",
+         {{0, POINTS}, {500, POINTS_TOP}, {600, OUTSIDE}},
+         5000,
+         {2, 0, 1},
+         {0, 1, NONE}},
+        {"Right into the submenu that a click opened", {{0, SCRIPT}}, 5000, {2, 0}, {0, 0}, "Right"},
+        {"Return into it", {{0, SCRIPT}}, 5000, {2, 0}, {0, 0}, "Return"},
+        {"Right into the submenu that a rest opened", {{0, POINTS}}, 400, {2, 0, 1}, {0, 1, 0}, "Right"},
+        {"Return into it", {{0, POINTS}}, 400, {2, 0, 1}, {0, 1, 0}, "Return"},
+        {"Return after leaving the submenu from 天面",
+         {{0, POINTS}, {500, POINTS_TOP}, {600, OUTSIDE}},
+         5000,
+         {2, 0, 1},
+         {0, 1, 0},
+         "Return"},
+        {"Right on the entry passed over, not into the submenu beside it",
+         {{0, POINTS}, {500, MINING}},
+         600,
+         {2, 0, 3},
+         {0, 3, 0},
+         "Right"},
     };
     const std::vector<MenuNode> bar = menuNodesOf(fixture::testMenu().popups);
     for (const auto& c : cases) {
@@ -198,6 +222,7 @@ TEST(MenuNavigationTest, SubmenusWaitForThePointerToRest) {
         navigation.pressEntry(0, 0);
         movePointer(navigation, c.trace);
         navigation.passTime(c.now);
+        typeKeys(navigation, c.keys);
         EXPECT_EQ(c.path, navigation.state().path) << c.what;
         EXPECT_EQ(c.highlights, highlights(navigation.state())) << c.what;
         EXPECT_TRUE(navigation.takeChosen().empty()) << c.what;
@@ -240,6 +265,12 @@ TEST(MenuNavigationTest, ThePointerOpensHighlightsAndChooses) {
     navigation.releaseOnEntry(0, -1);
     navigation.pressTitle(42);
     EXPECT_EQ(std::vector<int>{0}, navigation.state().path) << "places of no entry change nothing";
+    navigation.pointAtEntry(0, 1, 0);
+    navigation.pointAtTitle(NONE);
+    EXPECT_EQ(NONE, navigation.state().highlight) << "リセット lost its highlight with the pointer";
+    navigation.press(Key::ENTER);
+    EXPECT_TRUE(navigation.takeChosen().empty()) << "Return with nothing highlighted chooses nothing";
+    EXPECT_EQ(std::vector<int>{0}, navigation.state().path);
     navigation.pressTitle(0);
     EXPECT_FALSE(navigation.isOpen()) << "a click on the open popup's title closes it";
 

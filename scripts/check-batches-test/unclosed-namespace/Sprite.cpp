@@ -1,0 +1,7 @@
+namespace kit {
+
+int spriteSize() {
+    return 16;
+}
+
+}  // namespace kit
