@@ -137,20 +137,21 @@ xdotool keyup d
 echo "holding D moved the hero"
 
 # ---- an open menu holds the game: Ctrl+R drops the hero from the top of the stage and エンジン (&E) opens
-# at once, over the sky. Nothing changes while it is open, though the hero would be falling for a while yet;
-# once Escape closes it the stage goes on.
+# at once, over the sky (or over the black of the reset's first frame, when that was the last picture).
+# Nothing changes while it is open, though the hero would be falling for a while yet; once Escape closes
+# it the stage goes on.
 under_popup() { pixel 150 $((bar + 25)); }
 sky=$(under_popup)
 xdotool key ctrl+r alt+e
-popup_shown() { [ "$(under_popup)" != "$sky" ]; }
-poll 10 popup_shown || fail "Alt+E did not open the menu エンジン (&E) over the stage"
+popup_shown() { local colour; colour=$(under_popup) && [ "$colour" != "$sky" ] && [ "$colour" != 000000 ]; }
+poll 10 popup_shown || fail "Ctrl+R and Alt+E did not open the menu エンジン (&E) (pixel $(under_popup))"
 "$xshot" "$window" "$work/held.png"
 sleep 0.5
 "$xshot" "$window" "$work/now.png"
 cmp -s "$work/held.png" "$work/now.png" || fail "the stage moved while the menu エンジン (&E) was open"
 xdotool key Escape
-popup_gone() { [ "$(under_popup)" = "$sky" ]; }
-poll 10 popup_gone || fail "Escape did not close the menu エンジン (&E)"
+sky_again() { [ "$(under_popup)" = "$sky" ]; }
+poll 10 sky_again || fail "Escape did not close the menu エンジン (&E) (pixel $(under_popup))"
 "$xshot" "$window" "$work/held.png"
 went_on() { "$xshot" "$window" "$work/now.png" && ! cmp -s "$work/held.png" "$work/now.png"; }
 poll 5 went_on || fail "the stage did not go on once the menu エンジン (&E) closed"
