@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the desktop program as a user would, on a private Xvfb display: starts it, checks its window
 # (client size, menu bar), presses F1, Shift+F1 and Ctrl+R (which start the credits, then the demo stage),
-# holds D to walk the hero, changes the scale through the menu with its access keys (the bar wraps onto
-# two rows at 1x), stops the run and starts the demo stage with quick arrow presses in the menu, makes sure a
-# second copy is refused, closes it with Alt+F4 and checks the exit code; then starts it with "debug",
-# answers its message box and quits it from the menu; starts it with "debug" again and sends SIGTERM with
-# that box up (no window may be created, exit code 0), and closes its window's connection from outside
-# (exit code 1, with its own line). Last it ends the X server under the program while it is idle, in the
-# demo stage and with the error box of a missing map file up, and sends SIGTERM, SIGHUP, and two signals
+# holds D to walk the hero, opens a menu as the hero falls (the game holds until it closes), changes the
+# scale through the menu with its access keys (the bar wraps onto two rows at 1x), stops the run and starts
+# the demo stage with quick arrow presses in the menu, makes sure a second copy is refused, closes it with
+# Alt+F4 and checks the exit code; then starts it with "debug", answers its message box and quits it from
+# the menu; starts it with "debug" again and sends SIGTERM with that box up (no window may be created, exit
+# code 0), and closes its window's connection from outside (exit code 1, with its own line). Last it ends
+# the X server under the program while it is idle, in the demo stage and with the error box of a missing
+# map file up, and sends SIGTERM, SIGHUP, and two signals
 # in turn with that box up: each time the program must be gone within two seconds. Then it closes
 # that box from outside (the program goes on), kills the program with the box up (the box's process must
 # go too) and stops the X server in the demo stage and with the box up (SIGTERM must still end the
@@ -134,6 +135,27 @@ poll 10 hero_moved || moved=$?
 xdotool keyup d
 [ "$moved" -eq 0 ] || fail "holding D changed nothing on the stage"
 echo "holding D moved the hero"
+
+# ---- an open menu holds the game: Ctrl+R drops the hero from the top of the stage and エンジン (&E) opens
+# at once, over the sky (or over the black of the reset's first frame, when that was the last picture).
+# Nothing changes while it is open, though the hero would be falling for a while yet; once Escape closes
+# it the stage goes on.
+under_popup() { pixel 150 $((bar + 25)); }
+sky=$(under_popup)
+xdotool key ctrl+r alt+e
+popup_shown() { local colour; colour=$(under_popup) && [ "$colour" != "$sky" ] && [ "$colour" != 000000 ]; }
+poll 10 popup_shown || fail "Ctrl+R and Alt+E did not open the menu エンジン (&E) (pixel $(under_popup))"
+"$xshot" "$window" "$work/held.png"
+sleep 0.5
+"$xshot" "$window" "$work/now.png"
+cmp -s "$work/held.png" "$work/now.png" || fail "the stage moved while the menu エンジン (&E) was open"
+xdotool key Escape
+sky_again() { [ "$(under_popup)" = "$sky" ]; }
+poll 10 sky_again || fail "Escape did not close the menu エンジン (&E) (pixel $(under_popup))"
+"$xshot" "$window" "$work/held.png"
+went_on() { "$xshot" "$window" "$work/now.png" && ! cmp -s "$work/held.png" "$work/now.png"; }
+poll 5 went_on || fail "the stage did not go on once the menu エンジン (&E) closed"
+echo "an open menu held the stage, which went on once it closed"
 
 # ---- the menu by its access keys: エンジン (&E) / 解像度 (&R) / 1x (&1), then back to 2x (&2)
 # At 256 pixels the bar's titles wrap onto a second row: the window grows by it, the client area stays

@@ -41,4 +41,8 @@ void deliverClose() {
     platform::sendMessage(target(), platform::WM_CLOSE, 0, 0);
 }
 
+bool windowAlive() {
+    return platform::isWindow(target());
+}
+
 }  // namespace kit::core

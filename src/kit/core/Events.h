@@ -16,5 +16,6 @@ enum class KeyPress {
 // or without, not with Ctrl) that no accelerator takes is the close button, as on every desktop.
 KeyPress deliverKeyPress(int keyCode, bool ctrl, bool alt, bool shift, bool menuOpen = false);
 void deliverClose();  // WM_CLOSE, as the close button or Alt+F4 sends it
+bool windowAlive();   // false once a procedure destroyed the main window (a close, the menu's Quit)
 
 }  // namespace kit::core

@@ -21,9 +21,8 @@ void DesktopEvents::pump() {
     _keysWentDown.fill(false);
     _pads.forgetPresses();
     if (!_window.takePresented()) {
-        waitWhileIdle();
+        waitForEvent(IDLE_WAIT_MS);
     }
-    deliverMenuChoices();
     // One look at the display's connection a round: polling for each event would look again each time.
     SDL_PumpEvents();
     SDL_Event event;
@@ -31,7 +30,8 @@ void DesktopEvents::pump() {
         handleEvent(event);
     }
     deliverQuitSignal();
-    holdWhileInactive();
+    holdWhileMenuOpenOrInactive();
+    _closeDelivered = false;
 }
 
 int DesktopEvents::readKeyStates(std::uint8_t states[256]) const {
@@ -53,30 +53,37 @@ int DesktopEvents::readKeyStates(std::uint8_t states[256]) const {
     return 0;
 }
 
-void DesktopEvents::waitWhileIdle() {
+// Takes the next event that comes within the time, then draws the window again if it looks other than
+// it shows (not while minimised, when nothing of it shows).
+void DesktopEvents::waitForEvent(int timeoutMs) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, IDLE_WAIT_MS) != 0) {
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
         handleEvent(event);
     }
-    _window.redrawIfDue();
+    if (!_minimised) {
+        _window.redrawIfDue();
+    }
 }
 
-void DesktopEvents::holdWhileInactive() {
-    while (!_runWhileInactive && (!_hasFocus || _minimised) && !_closeDelivered && !_window.hidden()) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(1000 / FramePacer::DEFAULT_RATE)) != 0) {
-            handleEvent(event);
-        }
-        if (!_minimised) {
-            _window.redrawIfDue();
-        }
-        deliverMenuChoices();
+void DesktopEvents::holdWhileMenuOpenOrInactive() {
+    while (holding()) {
+        waitForEvent(static_cast<int>(1000 / FramePacer::DEFAULT_RATE));
         deliverQuitSignal();
     }
-    _closeDelivered = false;
+}
+
+bool DesktopEvents::holding() const {
+    if (_closeDelivered || _window.hidden() || !core::windowAlive()) {
+        return false;
+    }
+    const bool inactive = !_hasFocus || _minimised;
+    return _window.menuOpen() || (inactive && !_runWhileInactive);
 }
 
 void DesktopEvents::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERBUTTONDOWN && _window.menuOpen()) {
+        return;  // a press made in a menu is not the game's, as a key's is not
+    }
     if (_pads.handleEvent(event)) {
         return;
     }
@@ -86,17 +93,19 @@ void DesktopEvents::handleEvent(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN:
             handleKeyDown(event);
-            return;
+            break;
         case SDL_KEYUP:
             _menuKeys[kitKeyCode(event.key.keysym.scancode)] = false;
             return;
         case SDL_WINDOWEVENT:
             handleWindowEvent(event);
+            _window.menuEvent(event);
             break;
         default:
+            _window.menuEvent(event);
             break;
     }
-    _window.menuEvent(event);
+    deliverMenuChoices();  // in the message processing that made them, as a native menu's loop ends
 }
 
 void DesktopEvents::handleKeyDown(const SDL_Event& event) {
@@ -118,11 +127,11 @@ void DesktopEvents::handleKeyDown(const SDL_Event& event) {
         }
     }
     MenuBar* bar = _window.menuBar();
-    if (bar != nullptr && bar->takeKey(key, repeated)) {
-        _menuKeys[code] = code != 0;
-    } else if (!repeated && code != 0) {
-        _keysWentDown[code] = true;
+    const bool menuKey = bar != nullptr && bar->takeKey(key, repeated);
+    if (repeated || code == 0) {
+        return;  // no new press: a key held from before the menu opened stays the game's
     }
+    (menuKey ? _menuKeys : _keysWentDown)[code] = true;
 }
 
 void DesktopEvents::handleWindowEvent(const SDL_Event& event) {

@@ -4,17 +4,24 @@
 //
 // - A pump that follows a pump with no present in between waits up to IDLE_WAIT_MS for input, so a loop
 //   that presents nothing (a paused game) does not spin a core.
+// - While a menu is open the pump holds the program, as a native menu's own message loop does inside the
+//   message processing: no frame runs, and the last picture is drawn again under the menu as it changes.
+//   A choice is delivered in the pump that made it, which returns once the menu has closed; the frames
+//   then go on from there, none caught up.
 // - Inactive means the window lost the keyboard focus or was minimised. Unless the program runs while
-//   inactive, the pump then holds the program (as a desktop game kit does) and only redraws and answers
-//   the menu and the close button until the window is active again. Pads report in the background only
-//   when the program runs while inactive.
+//   inactive, the pump then holds the program in the same way (as a desktop game kit does) until the
+//   window is active again. Pads report in the background only when the program runs while inactive.
+// - Either hold waits for events with a timeout, and ends at once with a close (the close button, Alt+F4,
+//   a quit signal) or once the kit's window is gone.
 // - Keys: a key that went down during a pump reads down until the next pump, even when it is up again,
 //   so that a tap between two frames is never lost. Key states are those of the events the pump
 //   handled, never newer, so that one press is not seen once through the state and again through the
 //   latch.
-// - Menu keys: each key press steers the menu as it arrives, however short it was. A key that opened or
-//   steered the menu is the menu's: it reads up until it is released, and while a menu is open all keys
-//   read up.
+// - Menu keys: each key press steers the menu as it arrives, however short it was. A key whose press
+//   opened the menu or went to it is the menu's: it reads up until it is released. A key held from
+//   before stays the game's (its repeats are no new presses) and reads as held once the menu closes; so
+//   does a pad's button, whose presses while a menu is open are not the game's. While a menu is open all
+//   keys read up (the game reads them then only after a close that it did not act on).
 #include <SDL.h>
 
 #include <array>
@@ -38,8 +45,9 @@ public:
     int readKeyStates(std::uint8_t states[256]) const;
 
 private:
-    void waitWhileIdle();
-    void holdWhileInactive();
+    void waitForEvent(int timeoutMs);
+    void holdWhileMenuOpenOrInactive();
+    bool holding() const;
     void handleEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "DesktopSessionFixture.h"
+#include "VirtualPad.h"
 
 namespace kit::desktop {
 namespace {
@@ -66,47 +68,104 @@ TEST_F(DesktopEventsTest, AltF4TheCloseButtonAndAQuitSignalEachDeliverOneClose) 
     }
 }
 
+// A close ends the hold of an open menu at once; a program that does not close then reads no key while
+// the menu stays open, not even one held from before.
 TEST_F(DesktopEventsTest, AltF4ClosesAlsoWhileAMenuIsOpen) {
     open();
-    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
-    const SDL_Event altF4 = keyDown(SDL_SCANCODE_F4, KMOD_LALT);
-    frame(&altF);
-    frame(&altF4);
+    Uint8* held = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
+    held[SDL_SCANCODE_D] = 1;
+    tap("Alt+F Alt+F4");
+    frame();
     EXPECT_EQ(1, closes());
+    ASSERT_TRUE(window().menuOpen());
+    std::uint8_t states[256];
+    std::fill(std::begin(states), std::end(states), 0xAA);
+    EXPECT_EQ(0, events().readKeyStates(states));
+    EXPECT_EQ(0, std::count(std::begin(states), std::end(states), 0xAA)) << "every key reads up";
+    EXPECT_EQ(0, states[KEY_D]);
+    held[SDL_SCANCODE_D] = 0;
 }
 
-TEST_F(DesktopEventsTest, AQuitSignalEndsTheHoldOfAnInactiveWindow) {
+TEST_F(DesktopEventsTest, AQuitSignalEndsTheHoldOfAnInactiveWindowAndOfAnOpenMenu) {
     open();
-    // SIGTERM comes while the pump holds the program, the window having lost the focus; in a process of
-    // its own, whose deadline it sets.
+    // SIGTERM comes while the pump holds the program, the window having lost the focus or a menu being
+    // open; in a process of its own, whose deadline it sets.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            sigevent toSend{};
-            toSend.sigev_notify = SIGEV_SIGNAL;
-            toSend.sigev_signo = SIGTERM;
-            timer_t timer{};
-            itimerspec after{};
-            after.it_value.tv_nsec = 50'000'000;
-            if (::timer_create(CLOCK_MONOTONIC, &toSend, &timer) != 0 ||
-                ::timer_settime(timer, 0, &after, nullptr) != 0) {
-                ::_exit(2);
-            }
-            const SDL_Event focusLost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-            frame(&focusLost);
-            ::_exit(closes() == 1 ? 0 : 3);
-        },
-        ::testing::ExitedWithCode(0), "");
+    const SDL_Event holds[] = {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), keyDown(SDL_SCANCODE_F, KMOD_LALT)};
+    for (const SDL_Event& hold : holds) {
+        EXPECT_EXIT(
+            {
+                sigevent toSend{};
+                toSend.sigev_notify = SIGEV_SIGNAL;
+                toSend.sigev_signo = SIGTERM;
+                timer_t timer{};
+                itimerspec after{};
+                after.it_value.tv_nsec = 50'000'000;
+                if (::timer_create(CLOCK_MONOTONIC, &toSend, &timer) != 0 ||
+                    ::timer_settime(timer, 0, &after, nullptr) != 0) {
+                    ::_exit(2);
+                }
+                frame(&hold);
+                ::_exit(closes() == 1 ? 0 : 3);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << (hold.type == SDL_KEYDOWN ? "a menu open" : "the focus lost");
+    }
+}
+
+// While a menu is open the pump holds the program, as a native menu's own loop does, whether or not the
+// program runs while inactive: it returns once the menu has closed, with a choice delivered, or at once
+// with a close. The events of each case come while the pump holds.
+TEST_F(DesktopEventsTest, AnOpenMenuHoldsThePumpUntilItClosesOrTheWindowCloses) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    for (const bool runWhileInactive : {false, true}) {
+        _session.reset();
+        _settings.runWhileInactive = runWhileInactive;
+        open();
+        frame();  // the bar shown, where the pointer finds it
+        const struct {
+            const char* what;
+            std::vector<SDL_Event> events;
+            std::vector<unsigned> chosen;
+            int closes;
+        } cases[] = {
+            {"Escape", {keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE)}, {}, 0},
+            {"Return", {keyDown(SDL_SCANCODE_RETURN, KMOD_NONE)}, {40001}, 0},
+            {"R, the access letter of リセット", {keyDown(SDL_SCANCODE_R, KMOD_NONE)}, {40003}, 0},
+            {"the focus lost and back",
+             {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+             {},
+             0},
+            {"a left press on the picture", {fixture::buttonPress(SDL_BUTTON_LEFT, 300, 300)}, {}, 0},
+            {"a right press on the picture", {fixture::buttonPress(SDL_BUTTON_RIGHT, 300, 300)}, {}, 0},
+            {"a middle press on the bar", {fixture::buttonPress(SDL_BUTTON_MIDDLE, 500, 5)}, {}, 0},
+            {"a side button's press", {fixture::buttonPress(SDL_BUTTON_X1, 10, 400)}, {}, 0},
+            {"Alt+F4", {keyDown(SDL_SCANCODE_F4, KMOD_LALT)}, {}, 1},
+            {"the close button", {windowEvent(SDL_WINDOWEVENT_CLOSE)}, {}, 1},
+            {"the system's quit", {quit}, {}, 1},
+        };
+        const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
+        for (const auto& c : cases) {
+            const std::string what =
+                std::string(c.what) + (runWhileInactive ? ", running while inactive" : "");
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            fixture::g_messages.clear();
+            tap("Alt+F");
+            pumpWhileInputComes(c.events);
+            EXPECT_EQ(c.chosen, commands(0)) << what << ": chosen in the pump that held";
+            EXPECT_EQ(c.closes, closes()) << what;
+            EXPECT_EQ(c.closes != 0, window().menuOpen()) << what;
+            tap("Escape");  // what a close left open
+            frame(&f1);
+            EXPECT_EQ(std::vector<unsigned>{40001}, commands(1)) << what << ": F1 is an accelerator again";
+        }
+    }
 }
 
 TEST_F(DesktopEventsTest, AccessKeysOpenPopupsAndChooseItemsAsMenuCommands) {
     open();
-    const SDL_Event altE = keyDown(SDL_SCANCODE_E, KMOD_LALT);
-    const SDL_Event r = keyDown(SDL_SCANCODE_R, KMOD_NONE);
-    const SDL_Event four = keyDown(SDL_SCANCODE_4, KMOD_NONE);
-    frame(&altE);
-    frame(&r);  // R picks the popup 解像度 (&R) here, not the accelerator Ctrl+R nor the game
-    frame(&four);
+    tap("Alt+E R 4");  // R picks the popup 解像度 (&R) here, not the accelerator Ctrl+R nor the game
     frame();
     EXPECT_EQ(std::vector<unsigned>{40014}, commands(0));
     EXPECT_TRUE(commands(1).empty());
@@ -119,17 +178,10 @@ TEST_F(DesktopEventsTest, AccessKeysOpenPopupsAndChooseItemsAsMenuCommands) {
 
 TEST_F(DesktopEventsTest, WhileAMenuIsOpenKeysSteerItAndEscapeClosesIt) {
     open();
-    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
-    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
-    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
-    frame(&altF);
-    frame(&f1);
+    tap("Alt+F F1 Escape");
+    frame();
     EXPECT_TRUE(commands(1).empty()) << "no accelerator while the menu is open";
-    std::uint8_t states[256];
-    std::fill(std::begin(states), std::end(states), 0xAA);
-    EXPECT_EQ(0, events().readKeyStates(states));
-    EXPECT_EQ(0, std::count(std::begin(states), std::end(states), 0xAA)) << "every key reads up";
-    frame(&escape);
+    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
     frame(&f1);
     EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
     EXPECT_TRUE(commands(0).empty());
@@ -150,29 +202,15 @@ TEST_F(DesktopEventsTest, QuickTapsSteerTheMenuOneStepEach) {
         {"Alt+D Right Right Left Left Left Right Return", {40010}},  // back, then to the bar's previous popup
         {"Alt+E Return Escape Return Return", {40010}},  // Escape closes one level: the submenu only
         {"Alt+F Escape Return", {}},
+        {"Alt+F Return", {40001}},  // Alt and a letter highlight the popup's first item
     };
     for (const auto& c : cases) {
         fixture::g_messages.clear();
         tap(c.keys);
-        frame();
-        frame();  // a choice arrives at the next message processing
+        frame();  // a choice arrives in the message processing that made it
         EXPECT_EQ(c.chosen, commands(0)) << c.keys;
         EXPECT_FALSE(window().menuOpen()) << c.keys;
     }
-}
-
-TEST_F(DesktopEventsTest, AltAndALetterOpenThePopupWithItsFirstItemHighlighted) {
-    open();
-    tap("Alt+F");
-    frame();
-    ASSERT_TRUE(window().menuOpen());
-    const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
-    EXPECT_EQ(std::vector<int>{0}, state.path);
-    EXPECT_EQ(0, state.highlight);
-    tap("Return");
-    frame();
-    frame();  // a choice arrives at the next message processing
-    EXPECT_EQ(std::vector<unsigned>{40001}, commands(0));
 }
 
 // A pushed key event leaves SDL's key state up: it is a key that went down and up again before the read.
@@ -200,14 +238,17 @@ TEST_F(DesktopEventsTest, AKeyThatWentDownInThePumpReadsDownUntilTheNextPump) {
     EXPECT_NE(0, keysAfter(&f1)[KEY_F1]) << "an accelerator's key reads down as well";
     EXPECT_EQ(std::vector<unsigned>{40001}, commands(1));
 
-    keysAfter(&altF);
+    SDL_Event opening = altF;
+    SDL_PushEvent(&opening);
     EXPECT_EQ(0, keysAfter(&escape)[KEY_ESCAPE]) << "the key that closed the open menu stays the menu's";
 }
 
-// A key that steered the menu is the menu's until it is released: held on after the menu closed, it reads up,
-// and only a new press is the game's. SDL's dummy driver has no keyboard: a held key is written into SDL's
-// own key state, where a real driver's key event leaves it.
-TEST_F(DesktopEventsTest, AHeldKeyThatSteeredTheMenuReadsUpUntilItIsReleased) {
+// A key held through a menu reads as the keyboard holds it once the menu closes: its repeats while the
+// menu was open were no new presses (D's, the access letter of 停止, choose nothing). A key that opened,
+// steered or was typed in the menu is the menu's until it is released: held on after the menu closed, it
+// reads up, and only a new press is the game's. SDL's dummy driver has no keyboard: a held key is written
+// into SDL's own key state, where a real driver's key event leaves it.
+TEST_F(DesktopEventsTest, KeysHeldThroughAMenuReadAsHeldOnceItClosesUnlessTheyWereTheMenus) {
     open();
     Uint8* held = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
     const auto downAfter = [&](const SDL_Event* event, int code) {
@@ -216,61 +257,68 @@ TEST_F(DesktopEventsTest, AHeldKeyThatSteeredTheMenuReadsUpUntilItIsReleased) {
         events().readKeyStates(states.data());
         return states[static_cast<std::size_t>(code)] != 0;
     };
-    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event d = keyDown(SDL_SCANCODE_D, KMOD_NONE);
+    const SDL_Event dRepeat = keyDown(SDL_SCANCODE_D, KMOD_NONE, 1);
     const SDL_Event down = keyDown(SDL_SCANCODE_DOWN, KMOD_NONE);
-    const SDL_Event escape = keyDown(SDL_SCANCODE_ESCAPE, KMOD_NONE);
     const SDL_Event downUp = keyUp(SDL_SCANCODE_DOWN, KMOD_NONE);
     const SDL_Event fUp = keyUp(SDL_SCANCODE_F, KMOD_LALT);
-    frame(&altF);
+    held[SDL_SCANCODE_D] = 1;
+    ASSERT_TRUE(downAfter(&d, KEY_D));
     held[SDL_SCANCODE_F] = 1;  // the F of Alt+F, held on
     held[SDL_SCANCODE_DOWN] = 1;
-    frame(&down);
-    ASSERT_EQ(1, window().menuBar()->look(512, 500).state.highlight) << "Down steered the menu";
-    EXPECT_FALSE(downAfter(&escape, KEY_DOWN)) << "the menu closed, Down still held: the menu's";
-    EXPECT_FALSE(downAfter(nullptr, KEY_F)) << "so is the F that opened it";
+    held[SDL_SCANCODE_W] = 1;  // a letter of no entry, typed in the menu
+    for (SDL_Event event :
+         {keyDown(SDL_SCANCODE_F, KMOD_LALT), dRepeat, down, keyDown(SDL_SCANCODE_W, KMOD_NONE),
+          keyDown(SDL_SCANCODE_DOWN, KMOD_NONE, 1), dRepeat, keyDown(SDL_SCANCODE_RETURN, KMOD_NONE)}) {
+        SDL_PushEvent(&event);
+    }
+    EXPECT_TRUE(downAfter(nullptr, KEY_D)) << "D, held through the menu, reads down once it closed";
+    EXPECT_EQ(std::vector<unsigned>{40006}, commands(0))
+        << "Down and its repeat steered to 停止, D chose nothing";
+    std::array<std::uint8_t, 256> states{};
+    events().readKeyStates(states.data());
+    EXPECT_EQ(0, states[KEY_DOWN]) << "the menu closed, Down still held: the menu's";
+    EXPECT_EQ(0, states[KEY_F]) << "so is the F that opened it";
+    EXPECT_EQ(0, states[KEY_W]) << "and the W typed in it";
     held[SDL_SCANCODE_DOWN] = 0;
     EXPECT_FALSE(downAfter(&downUp, KEY_DOWN));
     held[SDL_SCANCODE_DOWN] = 1;
     EXPECT_TRUE(downAfter(&down, KEY_DOWN)) << "pressed again with the menu closed: the game's";
     EXPECT_TRUE(downAfter(nullptr, KEY_DOWN)) << "and held";
     EXPECT_FALSE(downAfter(nullptr, KEY_F)) << "F not yet released";
-    held[SDL_SCANCODE_F] = 0;
-    held[SDL_SCANCODE_DOWN] = 0;
+    for (SDL_Scancode key : {SDL_SCANCODE_D, SDL_SCANCODE_F, SDL_SCANCODE_DOWN, SDL_SCANCODE_W}) {
+        held[key] = 0;
+    }
     frame(&fUp);
 }
 
-// Native menus close when the user goes elsewhere: the window losing the focus, or a press of any button
-// outside the menu, closes it with nothing chosen and nothing else done; the keys are the game's again.
-TEST_F(DesktopEventsTest, TheMenuClosesWithTheFocusAndWithAnyButtonPressedOutsideIt) {
+// A pad's button pressed while a menu is open is not the game's, as a key typed in it is not; a button
+// pressed with the menu closed reads down until the next pump even when it is up again. The dummy driver
+// gives no window the keyboard focus, so the pads report as when the program runs while inactive.
+TEST_F(DesktopEventsTest, APadsPressWhileAMenuIsOpenIsNotTheGames) {
+    _settings.runWhileInactive = true;
     open();
-    frame();  // the bar shown, where the pointer finds it
-    const struct {
-        const char* what;
-        std::vector<SDL_Event> events;
-    } cases[] = {
-        {"the focus lost",
-         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}},
-        {"a left press on the picture", {fixture::buttonPress(SDL_BUTTON_LEFT, 300, 300)}},
-        {"a right press on the picture", {fixture::buttonPress(SDL_BUTTON_RIGHT, 300, 300)}},
-        {"a middle press on the bar", {fixture::buttonPress(SDL_BUTTON_MIDDLE, 500, 5)}},
-        {"a side button's press", {fixture::buttonPress(SDL_BUTTON_X1, 10, 400)}},
-    };
-    const SDL_Event f1 = keyDown(SDL_SCANCODE_F1, KMOD_NONE);
-    for (const auto& c : cases) {
-        fixture::g_messages.clear();
-        tap("Alt+F");
-        frame();
-        ASSERT_TRUE(window().menuOpen()) << c.what;
-        for (SDL_Event event : c.events) {
-            SDL_PushEvent(&event);
+    const int device = attachVirtualPad();
+    ASSERT_GE(device, 0) << SDL_GetError();
+    frame();
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(nullptr, pad);
+    for (const bool menuOpen : {false, true}) {
+        if (menuOpen) {
+            tap("Alt+F");
         }
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+        SDL_PumpEvents();
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+        tap("Escape");
         frame();
-        frame();  // a choice would arrive at the next message processing
-        EXPECT_FALSE(window().menuOpen()) << c.what;
-        EXPECT_TRUE(commands(0).empty()) << c.what << ": nothing chosen";
-        frame(&f1);
-        EXPECT_EQ(std::vector<unsigned>{40001}, commands(1)) << c.what << ": F1 is an accelerator again";
+        XInputState state{};
+        ASSERT_EQ(0, _session->pads().readFirst(&state));
+        EXPECT_EQ(menuOpen ? 0 : 1, state.buttons[12])
+            << (menuOpen ? "pressed in the menu" : "pressed in the game");
     }
+    SDL_JoystickDetachVirtual(device);
+    frame();
 }
 
 // The pointer's events carry their times, the backend's clock: a rest opens a submenu without a motion after
@@ -279,14 +327,14 @@ TEST_F(DesktopEventsTest, TheMenuClosesWithTheFocusAndWithAnyButtonPressedOutsid
 TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) {
     open();
     tap("Alt+D Right");  // デバッガ > スクリプト
-    frame();
+    frameKeepingTheMenu();
     const auto centre = [](const MenuBox& box) {
         return std::pair{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     };
     const auto [fromX, fromY] = centre(window().menuBar()->openPopups(512, 500)[1].entries[1].box);
     fixture::queueAt(fixture::pointerMotion(fromX, fromY),
                      SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
-    frame();
+    frameKeepingTheMenu();
     ASSERT_EQ((std::vector<int>{2, 0, 1}), window().menuBar()->look(512, 500).state.path)
         << "its submenu opened";
 
@@ -297,7 +345,7 @@ TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) 
             fixture::pointerMotion(fromX + (toX - fromX) * step / 12, fromY + (toY - fromY) * step / 12),
             start + static_cast<Uint32>(step * 130 / 12));
     }
-    frame();
+    frameKeepingTheMenu();
     const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
     EXPECT_EQ((std::vector<int>{2, 0, 1}), state.path);
     EXPECT_EQ(3, state.highlight) << "天面";
@@ -309,13 +357,13 @@ TEST_F(DesktopEventsTest, ASubmenuOpensAfterARestAndStaysForThePointerOnItsWay) 
 TEST_F(DesktopEventsTest, AnOpenSubmenusFrameHoldsItAsItsEntriesDo) {
     open();
     tap("Alt+D Right");  // デバッガ > スクリプト
-    frame();
+    frameKeepingTheMenu();
     const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(512, 500);
     const MenuBox points = popups[1].entries[1].box;
     const MenuBox values = popups[1].entries[2].box;
     const Uint32 now = SDL_GetTicks();
     fixture::queueAt(fixture::pointerMotion(points.left + 20, (points.top + points.bottom) / 2), now - 2000);
-    frame();
+    frameKeepingTheMenu();
     const std::vector<PlacedPopup> opened = window().menuBar()->openPopups(512, 500);
     ASSERT_EQ(3u, opened.size()) << "the submenu of コリジョンポイント opened";
     const MenuBox& submenu = opened[2].box;
@@ -327,19 +375,19 @@ TEST_F(DesktopEventsTest, AnOpenSubmenusFrameHoldsItAsItsEntriesDo) {
     }
     fixture::queueAt(fixture::pointerMotion(values.left + 20, frameY), now - 1000);
     fixture::queueAt(fixture::pointerMotion(frameX, frameY), now - 990);
-    frame();
+    frameKeepingTheMenu();
     const MenuNavigation::State state = window().menuBar()->look(512, 500).state;
     EXPECT_EQ((std::vector<int>{2, 0, 1}), state.path);
     EXPECT_EQ(1, state.highlightAt(1)) << "コリジョンポイント";
 }
 
-// The idle loop takes one event and draws before it takes the next: the bar's look, drawn between the motion
-// onto コリジョンポイント and the one that left it 300 ms later, still queued, must not count the time
+// The pump's waits take one event and draw before they take the next: the bar's look, drawn between the
+// motion onto コリジョンポイント and the one that left it 300 ms later, still queued, must not count the time
 // after that as a rest.
 TEST_F(DesktopEventsTest, ARestEndsWithTheMotionThatLeftAlsoWhileThatMotionWaitsInTheQueue) {
     open();
     tap("Alt+D Right");  // デバッガ > スクリプト
-    frame();
+    frameKeepingTheMenu();
     const MenuBox points = window().menuBar()->openPopups(512, 500)[1].entries[1].box;
     const Uint32 now = SDL_GetTicks();
     SDL_Event onPoints = fixture::pointerMotion(points.left + 20, (points.top + points.bottom) / 2);
@@ -347,7 +395,7 @@ TEST_F(DesktopEventsTest, ARestEndsWithTheMotionThatLeftAlsoWhileThatMotionWaits
     window().menuEvent(onPoints);
     fixture::queueAt(fixture::pointerMotion(400, 400), now - 700);  // onto the picture
     EXPECT_EQ((std::vector<int>{2, 0}), window().menuBar()->look(512, 500).state.path) << "drawn meanwhile";
-    frame();
+    frameKeepingTheMenu();
     EXPECT_EQ((std::vector<int>{2, 0}), window().menuBar()->look(512, 500).state.path) << "once taken";
 }
 
@@ -356,7 +404,7 @@ TEST_F(DesktopEventsTest, ARestEndsWithTheMotionThatLeftAlsoWhileThatMotionWaits
 TEST_F(DesktopEventsTest, AfterACloseTheTitleUnderThePointerShowsAtOnce) {
     open();
     tap("Alt+F");
-    frame();
+    frameKeepingTheMenu();
     const MenuBox start = window().menuBar()->openPopups(512, 500)[0].entries[0].box;
     tap("Escape");
     frame();
@@ -392,24 +440,6 @@ TEST_F(DesktopEventsTest, AfterACloseTheTitleUnderThePointerShowsAtOnce) {
         const SDL_Event away = fixture::pointerMotion(400, 400);
         frame(&away);
     }
-}
-
-TEST_F(DesktopEventsTest, AnyMenuChoiceIsDeliveredAlsoWhenNoFrameIsPresented) {
-    open();
-    frame();
-    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
-    const SDL_Event s = keyDown(SDL_SCANCODE_S, KMOD_NONE);
-    SDL_Event copy = altF;
-    SDL_PushEvent(&copy);
-    // A paused game pumps without presenting: the bar is drawn again once per frame period.
-    for (int pump = 0; pump < 1000 && commands(0).empty(); ++pump) {
-        if (pump == 50) {
-            copy = s;
-            SDL_PushEvent(&copy);
-        }
-        events().pump();
-    }
-    EXPECT_EQ(std::vector<unsigned>{40001}, commands(0));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "kit/core/CoreState.h"
@@ -116,6 +118,21 @@ inline void queueAt(SDL_Event event, Uint32 at) {
     SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0);
 }
 
+// Input that comes while a pump holds the program: pushed from a thread of its own once the pump has taken
+// every queued event and a moment more has passed. A pump that does not hold has returned by then, and
+// leaves the events queued.
+inline std::thread inputWhileHolding(std::vector<SDL_Event> later) {
+    return std::thread([later = std::move(later)] {
+        while (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            SDL_Delay(1);
+        }
+        SDL_Delay(50);
+        for (SDL_Event event : later) {
+            SDL_PushEvent(&event);
+        }
+    });
+}
+
 // Each test opens the session itself, after changing the settings where it needs to.
 class DesktopSessionTest : public ::testing::Test {
 protected:
@@ -174,6 +191,28 @@ protected:
             SDL_PushEvent(&down);
             SDL_PushEvent(&up);
         }
+    }
+
+    // One message processing during which the events come as input while the pump holds.
+    void pumpWhileInputComes(const std::vector<SDL_Event>& later) {
+        std::thread input = inputWhileHolding(later);
+        events().pump();
+        input.join();
+    }
+
+    // One message processing of a program that does not close, which returns with the menu as the queued
+    // events leave it, open or not: the close button after them ends the pump's hold of an open menu, and
+    // the test's window procedure only records the close.
+    void pumpKeepingTheMenu() {
+        SDL_Event close = windowEvent(SDL_WINDOWEVENT_CLOSE);
+        SDL_PushEvent(&close);
+        events().pump();
+    }
+
+    // One frame of that program: its message processing, then a presented picture.
+    void frameKeepingTheMenu() {
+        pumpKeepingTheMenu();
+        window().present(_backBuffer, 512, 480);
     }
 
     SDL_Event windowEvent(SDL_WindowEventID kind) const {

@@ -145,7 +145,7 @@ TEST_F(DesktopWindowTest, PopupsLieInsideTheWindowAtOneX) {
     const SDL_Rect inWindow{0, 0, 256, 240 + bar};
     for (const char* keys : {"Alt+F", "Alt+E Right", "Alt+D Right Right"}) {
         tap(keys);
-        events().pump();
+        pumpKeepingTheMenu();
         ASSERT_TRUE(window().present(_backBuffer, 256, 240));
         const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(256, 240 + bar);
         ASSERT_FALSE(popups.empty()) << keys;
@@ -188,31 +188,30 @@ TEST_F(DesktopWindowTest, TheBarIsDrawnAgainOnlyWhenItsLookChanges) {
     EXPECT_FALSE(marked()) << "a title under the pointer is drawn highlighted";
 
     tap("Alt+E Right");
-    frame();
+    frameKeepingTheMenu();
     const PlacedPopup scales = window().menuBar()->openPopups(512, 480 + window().menuBarHeight()).back();
     const int tickX = scales.entries[2].textLeft - MenuLayout::TICK_COLUMN + 7;
     const int tickY = scales.entries[2].textTop + 7;
     const std::uint32_t before = shownPixel(window().sdlWindow(), tickX, tickY);
     platform::setMenuItemState(_menu, 40014, platform::MFS_CHECKED);
-    for (int pump = 0; pump < 200 && shownPixel(window().sdlWindow(), tickX, tickY) == before; ++pump) {
-        events().pump();
+    for (int wait = 0; wait < 200 && shownPixel(window().sdlWindow(), tickX, tickY) == before; ++wait) {
+        SDL_Delay(4);
+        window().redrawIfDue();
     }
     EXPECT_NE(before, shownPixel(window().sdlWindow(), tickX, tickY)) << "the tick of 4x shows";
 }
 
-// A paused game presents nothing: the submenu that the pointer's rest opens is drawn all the same, with no
-// motion after the rest.
-TEST_F(DesktopWindowTest, ASubmenuThatARestOpensIsDrawnAlsoWithoutAPresent) {
+// While a menu is open the pump holds the program and no frame is presented: the submenu that the pointer's
+// rest opens is drawn all the same, with no motion after the rest. A close ends the hold.
+TEST_F(DesktopWindowTest, ASubmenuThatARestOpensIsDrawnWhileThePumpHolds) {
     open();
     tap("Alt+D Right");  // デバッガ > スクリプト
-    frame();
+    frameKeepingTheMenu();
     const MenuBox points = window().menuBar()->openPopups(512, 500)[1].entries[1].box;
     const SDL_Event motion =
         fixture::pointerMotion((points.left + points.right) / 2, (points.top + points.bottom) / 2);
     fixture::queueAt(motion, SDL_GetTicks() - 1000);  // on コリジョンポイント a second ago
-    for (int pump = 0; pump < 200 && window().menuBar()->openPopups(512, 500).size() < 3; ++pump) {
-        events().pump();
-    }
+    pumpWhileInputComes({windowEvent(SDL_WINDOWEVENT_CLOSE)});
     const std::vector<PlacedPopup> popups = window().menuBar()->openPopups(512, 500);
     ASSERT_EQ(3u, popups.size()) << "the submenu of コリジョンポイント opened";
     const MenuBox& submenu = popups[2].box;
@@ -225,9 +224,8 @@ TEST_F(DesktopWindowTest, APopupOverThePictureLeavesNoTraceOnceClosedAlsoWithout
     frame();
     const std::vector<std::uint32_t> before = shownPixels(window().sdlWindow());
     const int bar = window().menuBarHeight();
-    const SDL_Event altF = keyDown(SDL_SCANCODE_F, KMOD_LALT);
-    frame(&altF);
-    frame();
+    tap("Alt+F");
+    frameKeepingTheMenu();
     EXPECT_LT(0, clientPixelsUnlike(_backBuffer, window().sdlWindow(), bar))
         << "the popup shows over the picture";
 

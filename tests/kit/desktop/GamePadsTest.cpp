@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "VirtualPad.h"
+
 namespace kit::desktop {
 namespace {
 
@@ -88,17 +90,12 @@ void pump(GamePads& pads) {
     }
 }
 
-// SDL's virtual controller: a pad whose buttons the test sets. Pressed and released before the pads are
-// read, its A button reads down until the presses are forgotten.
+// Pressed and released before the pads are read, the virtual pad's A button reads down until the presses
+// are forgotten.
 TEST_F(GamePadsOnSdlTest, AButtonPressedAndReleasedBetweenTwoReadsReadsDownOnce) {
     GamePads pads;
     pads.start();
-    SDL_VirtualJoystickDesc pad{};
-    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    const int device = attachVirtualPad();
     ASSERT_GE(device, 0) << SDL_GetError();
     pump(pads);
     ASSERT_EQ(1, pads.count());

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <thread>
 
+#include "DesktopSessionFixture.h"
 #include "kit/Kit.h"
 #include "kit/desktop/QuitSignals.h"
 #include "platform/Menu.h"
+#include "platform/Window.h"
 
 namespace kit {
 namespace {
@@ -81,6 +84,42 @@ TEST_F(KitOnDesktopTest, TheWindowOpensAsSetRunsFramesAndEndsWithTheCloseButton)
     EXPECT_EQ(-1, processMessages());
     EXPECT_EQ(nullptr, mainWindow());
     EXPECT_EQ(0, end());
+}
+
+platform::WindowProc g_kitProc = nullptr;
+
+// The game's Quit: the command closes the window through the kit's own procedure, which destroys it.
+platform::LResult quitProc(platform::WindowHandle window, unsigned message, platform::WParam wParam,
+                           platform::LParam lParam) {
+    if (message == platform::WM_COMMAND && platform::lowWord(wParam) == 40001) {
+        return platform::sendMessage(window, platform::WM_CLOSE, 0, 0);
+    }
+    return platform::callWindowProc(g_kitProc, window, message, wParam, lParam);
+}
+
+// A window closed from its menu ends the message processing that delivered the choice, also when the
+// focus went elsewhere in the same round: no hold outlives the window. The focus comes back only later.
+TEST_F(KitOnDesktopTest, AWindowClosedFromItsMenuEndsTheMessageProcessingAlsoWithTheFocusGone) {
+    ASSERT_EQ(0, loadMenuResource(MENU_ID));
+    ASSERT_EQ(0, useMenu(1));
+    ASSERT_EQ(0, initialize());
+    g_kitProc = platform::setWindowProc(mainWindow(), quitProc);
+    SDL_Window* window = theWindow();
+    ASSERT_NE(nullptr, window);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = SDL_GetWindowID(window);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    for (SDL_Event event : {desktop::fixture::keyDown(SDL_SCANCODE_F, KMOD_LALT),
+                            desktop::fixture::keyDown(SDL_SCANCODE_RETURN, KMOD_NONE), focus}) {
+        SDL_PushEvent(&event);
+    }
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    std::thread later = desktop::fixture::inputWhileHolding({focus});
+    EXPECT_EQ(-1, processMessages());
+    later.join();
+    EXPECT_EQ(nullptr, mainWindow());
+    EXPECT_TRUE(SDL_HasEvent(SDL_WINDOWEVENT)) << "the focus came back after the message processing ended";
 }
 
 // A quit signal while a box of the start is up (the message of a debug start) asks for the close of a
