@@ -127,11 +127,11 @@ void DesktopEvents::handleKeyDown(const SDL_Event& event) {
         }
     }
     MenuBar* bar = _window.menuBar();
-    const bool menuKey = bar != nullptr && bar->takeKey(key, repeated);
-    if (repeated || code == 0) {
-        return;  // no new press: a key held from before the menu opened stays the game's
+    if (bar != nullptr && bar->takeKey(key, repeated)) {
+        _menuKeys[code] = code != 0;
+    } else if (!repeated && code != 0) {
+        _keysWentDown[code] = true;
     }
-    (menuKey ? _menuKeys : _keysWentDown)[code] = true;
 }
 
 void DesktopEvents::handleWindowEvent(const SDL_Event& event) {

@@ -17,11 +17,11 @@
 //   so that a tap between two frames is never lost. Key states are those of the events the pump
 //   handled, never newer, so that one press is not seen once through the state and again through the
 //   latch.
-// - Menu keys: each key press steers the menu as it arrives, however short it was. A key whose press
-//   opened the menu or went to it is the menu's: it reads up until it is released. A key held from
-//   before stays the game's (its repeats are no new presses) and reads as held once the menu closes; so
-//   does a pad's button, whose presses while a menu is open are not the game's. While a menu is open all
-//   keys read up (the game reads them then only after a close that it did not act on).
+// - Menu keys: each key press steers the menu as it arrives, however short it was. A key that opened or
+//   steered the menu (its press, or an arrow's repeat) is the menu's: it reads up until it is released.
+//   A key held from before that steered nothing stays the game's and reads as held once the menu closes;
+//   so does a pad's button, whose presses while a menu is open are not the game's. While a menu is open
+//   all keys read up (the game reads them then only after a close that it did not act on).
 #include <SDL.h>
 
 #include <array>

@@ -262,22 +262,27 @@ TEST_F(DesktopEventsTest, KeysHeldThroughAMenuReadAsHeldOnceItClosesUnlessTheyWe
     const SDL_Event down = keyDown(SDL_SCANCODE_DOWN, KMOD_NONE);
     const SDL_Event downUp = keyUp(SDL_SCANCODE_DOWN, KMOD_NONE);
     const SDL_Event fUp = keyUp(SDL_SCANCODE_F, KMOD_LALT);
+    const SDL_Event up = keyDown(SDL_SCANCODE_UP, KMOD_NONE);
     held[SDL_SCANCODE_D] = 1;
     ASSERT_TRUE(downAfter(&d, KEY_D));
+    held[SDL_SCANCODE_UP] = 1;  // held from before too, but its repeats will steer
+    ASSERT_TRUE(downAfter(&up, KEY_UP));
     held[SDL_SCANCODE_F] = 1;  // the F of Alt+F, held on
     held[SDL_SCANCODE_DOWN] = 1;
     held[SDL_SCANCODE_W] = 1;  // a letter of no entry, typed in the menu
     for (SDL_Event event :
          {keyDown(SDL_SCANCODE_F, KMOD_LALT), dRepeat, down, keyDown(SDL_SCANCODE_W, KMOD_NONE),
+          keyDown(SDL_SCANCODE_DOWN, KMOD_NONE, 1), keyDown(SDL_SCANCODE_UP, KMOD_NONE, 1),
           keyDown(SDL_SCANCODE_DOWN, KMOD_NONE, 1), dRepeat, keyDown(SDL_SCANCODE_RETURN, KMOD_NONE)}) {
         SDL_PushEvent(&event);
     }
     EXPECT_TRUE(downAfter(nullptr, KEY_D)) << "D, held through the menu, reads down once it closed";
     EXPECT_EQ(std::vector<unsigned>{40006}, commands(0))
-        << "Down and its repeat steered to 停止, D chose nothing";
+        << "Down and its repeats, and Up's, steered to 停止, D chose nothing";
     std::array<std::uint8_t, 256> states{};
     events().readKeyStates(states.data());
     EXPECT_EQ(0, states[KEY_DOWN]) << "the menu closed, Down still held: the menu's";
+    EXPECT_EQ(0, states[KEY_UP]) << "Up, held from before, steered with its repeats: the menu's too";
     EXPECT_EQ(0, states[KEY_F]) << "so is the F that opened it";
     EXPECT_EQ(0, states[KEY_W]) << "and the W typed in it";
     held[SDL_SCANCODE_DOWN] = 0;
@@ -286,7 +291,8 @@ TEST_F(DesktopEventsTest, KeysHeldThroughAMenuReadAsHeldOnceItClosesUnlessTheyWe
     EXPECT_TRUE(downAfter(&down, KEY_DOWN)) << "pressed again with the menu closed: the game's";
     EXPECT_TRUE(downAfter(nullptr, KEY_DOWN)) << "and held";
     EXPECT_FALSE(downAfter(nullptr, KEY_F)) << "F not yet released";
-    for (SDL_Scancode key : {SDL_SCANCODE_D, SDL_SCANCODE_F, SDL_SCANCODE_DOWN, SDL_SCANCODE_W}) {
+    for (SDL_Scancode key :
+         {SDL_SCANCODE_D, SDL_SCANCODE_F, SDL_SCANCODE_DOWN, SDL_SCANCODE_W, SDL_SCANCODE_UP}) {
         held[key] = 0;
     }
     frame(&fUp);

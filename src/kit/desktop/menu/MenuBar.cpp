@@ -38,33 +38,33 @@ bool MenuBar::takeKey(const SDL_Keysym& key, bool repeated) {
     if (!_navigation.isOpen()) {
         return false;
     }
-    steer(key.sym, accessKey, repeated);
+    const bool steered = steer(key.sym, accessKey, repeated);
     if (!_navigation.isOpen()) {
         pointAgain();
     }
-    return true;
+    return steered;
 }
 
-void MenuBar::steer(SDL_Keycode key, char accessKey, bool repeated) {
+bool MenuBar::steer(SDL_Keycode key, char accessKey, bool repeated) {
     using Key = MenuNavigation::Key;
     switch (key) {
         case SDLK_UP:
             _navigation.press(Key::UP);
-            return;
+            return true;
         case SDLK_DOWN:
             _navigation.press(Key::DOWN);
-            return;
+            return true;
         case SDLK_LEFT:
             _navigation.press(Key::LEFT);
-            return;
+            return true;
         case SDLK_RIGHT:
             _navigation.press(Key::RIGHT);
-            return;
+            return true;
         default:
             break;
     }
     if (repeated) {
-        return;  // held down, only the arrows go on
+        return false;  // held down, only the arrows go on
     }
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         _navigation.press(Key::ENTER);
@@ -73,6 +73,7 @@ void MenuBar::steer(SDL_Keycode key, char accessKey, bool repeated) {
     } else {
         _navigation.pickByAccessKey(accessKey);
     }
+    return true;
 }
 
 void MenuBar::takeEvent(const SDL_Event& event, int windowWidth, int windowHeight) {

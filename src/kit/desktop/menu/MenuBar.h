@@ -31,7 +31,7 @@ public:
 
     // A key press: true when it was the menu's (it opened, steered or closed the menu), false when it is
     // the program's. Alt+letter opens the bar's popup with that access key; while a popup is open every
-    // key is the menu's.
+    // key's press is the menu's, and of a key held down only an arrow's repeats, which go on steering.
     bool takeKey(const SDL_Keysym& key, bool repeated);
     // The pointer's motion and buttons in a window of that size, the pointer leaving the window and the
     // window losing the focus, which closes the menu with nothing chosen.
@@ -58,7 +58,7 @@ private:
     };
 
     MenuBar(platform::MenuHandle menu, std::vector<MenuNode> bar);
-    void steer(SDL_Keycode key, char accessKey, bool repeated);  // a key while a popup is open
+    bool steer(SDL_Keycode key, char accessKey, bool repeated);  // a key while a popup is open
     void takePointerEvent(const SDL_Event& event, int windowWidth, int windowHeight);
     void pointAgain();  // once the menu closed: the pointer at the title under it, as if it had just come
     bool ticked(const MenuNode& node) const;
