@@ -1,5 +1,6 @@
 #include "kit/desktop/QuitSignals.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -88,10 +89,7 @@ void takeSignalsOnce() {
     struct sigaction quit {};
     quit.sa_handler = onQuitSignal;
     quit.sa_flags = SA_RESTART;
-    sigemptyset(&quit.sa_mask);
-    for (int number : QUIT_SIGNALS) {
-        sigaddset(&quit.sa_mask, number);  // one at a time: the second sees what the first set
-    }
+    quit.sa_mask = quitSignalSet();  // one at a time: the second sees what the first set
     for (int number : QUIT_SIGNALS) {
         struct sigaction current {};
         if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
@@ -102,10 +100,13 @@ void takeSignalsOnce() {
 
 }  // namespace
 
+// Counted before the unblocking, so that a signal that the parent's mask held is a close.
 void startListeningForQuit() {
     takeSignalsOnce();
-    unblockAlarm();  // a parent may pass SIGALRM on blocked, which would hold the deadline off for ever
     g_listeners.fetch_add(1);
+    unblockAlarm();
+    const sigset_t quit = quitSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &quit, nullptr);
 }
 
 void stopListeningForQuit() {
@@ -118,6 +119,15 @@ bool quitSignalPending() {
 
 bool takeQuitSignal() {
     return g_pending.exchange(false);
+}
+
+sigset_t quitSignalSet() {
+    sigset_t quit;
+    sigemptyset(&quit);
+    for (int number : QUIT_SIGNALS) {
+        sigaddset(&quit, number);
+    }
+    return quit;
 }
 
 }  // namespace kit::desktop

@@ -103,17 +103,49 @@ TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShowsAsIfAnswered) {
         << "3: the box's process was not killed, 4: not as if answered, 5: no close followed";
 }
 
+// A parent may pass its signal mask on with every signal blocked (a launcher that forgot its own).
+void blockEverySignal() {
+    sigset_t every;
+    sigfillset(&every);
+    ::pthread_sigmask(SIG_BLOCK, &every, nullptr);
+}
+
+TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithBlockedComesWhereItIsListenedFor) {
+    for (const bool beforeListening : {true, false}) {
+        EXPECT_EXIT(
+            {
+                blockEverySignal();
+                if (beforeListening) {
+                    ::raise(GetParam());  // held by the mask until the listening unblocks it
+                }
+                startListeningForQuit();
+                if (!beforeListening) {
+                    ::raise(GetParam());
+                }
+                ::_exit(takeQuitSignal() ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "^$")
+            << (beforeListening ? "sent before" : "sent after") << " the listening began (2: no close)";
+    }
+}
+
 TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithIgnoredStaysIgnored) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a process whose signals are not taken yet
-    EXPECT_EXIT(
-        {
-            ::signal(GetParam(), SIG_IGN);
-            startListeningForQuit();
-            ::raise(GetParam());
-            ::raise(GetParam());
-            ::_exit(quitSignalPending() ? 2 : 0);
-        },
-        ::testing::ExitedWithCode(0), "^$");
+    for (const bool blocked : {false, true}) {
+        EXPECT_EXIT(
+            {
+                ::signal(GetParam(), SIG_IGN);
+                if (blocked) {
+                    blockEverySignal();
+                }
+                startListeningForQuit();
+                ::raise(GetParam());
+                ::raise(GetParam());
+                ::_exit(quitSignalPending() ? 2 : 0);
+            },
+            ::testing::ExitedWithCode(0), "^$")
+            << (blocked ? "ignored and blocked" : "ignored");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SigintSigtermAndSighup, QuitSignalsTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
