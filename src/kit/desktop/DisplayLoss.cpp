@@ -26,12 +26,12 @@ const char* g_display = "unset";  // DISPLAY, for the line that the alarm's hand
 
 // A server that dropped only one connection (closed from outside, as xkill does) still takes a new one; a
 // server that ended refuses it. One that hangs never answers: DISPLAY_ANSWER_SECONDS later onNoAnswer
-// runs instead (SIG_DFL: the alarm ends the process).
+// runs instead.
 bool displayAnswers(void (*onNoAnswer)(int)) {
     unblockAlarm();
-    armAlarm(DISPLAY_ANSWER_SECONDS, onNoAnswer);
+    setAlarmEnd(AlarmEnd::displayQuestion, DISPLAY_ANSWER_SECONDS, onNoAnswer);
     Display* fresh = XOpenDisplay(nullptr);
-    ::alarm(0);
+    clearAlarmEnd(AlarmEnd::displayQuestion);
     if (fresh == nullptr) {
         return false;
     }
@@ -39,9 +39,14 @@ bool displayAnswers(void (*onNoAnswer)(int)) {
     return true;
 }
 
-// The box's process says how it ended through the page it shares with the program, never in a line.
+// The box's process says how it ended through the page it shares with the program, never in a line: a
+// question that never returns leaves the display lost there.
+void onNoAnswerInBox(int) {
+    ::_exit(1);
+}
+
 bool boxDisplayAnswers() {
-    return displayAnswers(SIG_DFL);
+    return displayAnswers(onNoAnswerInBox);
 }
 
 void reportLoss(const char* what) {

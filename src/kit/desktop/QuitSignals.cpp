@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 #include <signal.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,7 +17,6 @@ namespace kit::desktop {
 namespace {
 
 constexpr int QUIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::int64_t NANOSECONDS_PER_SECOND = 1000000000;
 
 std::atomic<int> g_listeners{0};
 std::atomic<bool> g_pending{false};
@@ -36,12 +34,6 @@ const char* signalName(int number) {
         default:
             return "SIGHUP";
     }
-}
-
-std::int64_t monotonicNow() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
 }
 
 // Only what is safe in a signal handler: no stdio, no exit handlers, nothing of the display.
@@ -75,7 +67,7 @@ void onQuitSignal(int number) {
         g_closeAskedAt.store(monotonicNow());
         g_closeAskedBy.store(number);
         g_pending.store(true);
-        armAlarm(CLOSE_DEADLINE_SECONDS, onCloseDeadline);
+        setAlarmEnd(AlarmEnd::closeDeadline, CLOSE_DEADLINE_SECONDS, onCloseDeadline);
         dismissBoxProcess();
     }
     errno = savedErrno;

@@ -1,6 +1,7 @@
 #include "kit/desktop/DisplayLoss.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -10,14 +11,17 @@
 #include <X11/Xlib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "ChildStatus.h"
 #include "kit/backend/Backend.h"
 #include "kit/desktop/BoxProcess.h"
+#include "kit/desktop/QuitSignals.h"
 
 namespace kit::desktop {
 namespace {
@@ -99,6 +103,53 @@ TEST_F(DisplayLossTest, ALossOutsideABoxEndsTheProgramWithOneLineAndExitCode1) {
             },
             ::testing::ExitedWithCode(1), c.line)
             << c.display << (c.standardErrorWithoutReader ? ", standard error without a reader" : "");
+    }
+}
+
+// A quit signal's deadline and the question whether the display answers share the process's one alarm:
+// the earlier of the two ends comes, and a question that ends leaves the deadline running.
+TEST_F(DisplayLossTest, AQuestionDuringACloseKeepsTheEarlierEndOfTheTwo) {
+    const HangingDisplay hanging;
+    ASSERT_FALSE(hanging.name().empty());
+    const std::string deadlineLine = "vx-lattice: still running 3 s after SIGTERM: ended without closing\n";
+    struct Case {
+        const char* name;
+        std::string display;
+        int signalMilliseconds;  // from the question's start, at which SIGTERM comes
+        bool exitHangs;
+        int exitCode;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"the display hangs, the signal 1.5 s before the question", hanging.name(), -1500, false,
+         QUIT_EXIT_BASE + SIGTERM, "^" + deadlineLine + "$"},
+        {"the display hangs, the signal 0.5 s into the question", hanging.name(), 500, false, 1,
+         "^vx-lattice: the display was lost \\(DISPLAY=" + hanging.name() + "\\)\n$"},
+        {"the display refuses, the signal at the question, the exit hangs", NO_DISPLAY, 0, true,
+         QUIT_EXIT_BASE + SIGTERM,
+         "^vx-lattice: the display was lost \\(DISPLAY=/nonexistent/vx-lattice-test:0\\)\n" + deadlineLine +
+             "$"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                ::setenv("DISPLAY", c.display.c_str(), 1);
+                startListeningForQuit();
+                if (c.signalMilliseconds <= 0) {
+                    ::raise(SIGTERM);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(-c.signalMilliseconds));
+                } else if (::fork() == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(c.signalMilliseconds));
+                    ::kill(::getppid(), SIGTERM);
+                    ::_exit(0);
+                }
+                if (c.exitHangs) {
+                    std::atexit(fixture::hangAsOnAStoppedDisplay);
+                }
+                breakConnection(nullptr);
+            },
+            ::testing::ExitedWithCode(c.exitCode), c.lines)
+            << c.name;
     }
 }
 
