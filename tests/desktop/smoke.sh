@@ -8,9 +8,10 @@
 # the menu; starts it with "debug" again and sends SIGTERM with that box up (no window may be created, exit
 # code 0), starts it as a parent that blocked every signal and closed its standard streams (SIGTERM must
 # close it with 0, standard error be /dev/null), and closes its window's connection from outside (exit
-# code 1, with its own line). Last it ends the X server under the program while it is idle, in the demo
-# stage and with the error box of a missing map file up, and sends SIGTERM, SIGHUP, and two signals in turn
-# with that box up: each time the program must be gone within two seconds. Then it closes
+# code 1, with its own line). On a display that resets as its last client leaves it closes a debug start's
+# box from outside (the window must open). Last it ends the X server under the program while it is idle,
+# in the demo stage and with the error box of a missing map file up, and sends SIGTERM, SIGHUP, and two
+# signals in turn with that box up: each time the program must be gone within two seconds. Then it closes
 # that box from outside (the program goes on), kills the program with the box up (the box's process must
 # go too) and stops the X server in the demo stage and with the box up (SIGTERM must still end the
 # program, also one started with SIGALRM blocked and a standard error whose reader has gone, and a second
@@ -298,6 +299,21 @@ if [ "$(grep -c "^vx-lattice: " "$game_dir/stderr")" -ne 1 ] || ! grep -qxF "$cl
   fail "its window killed from outside: expected the one line \"$closed_line\", got $(cat "$game_dir/stderr")"
 fi
 echo "its window killed from outside ended the program with exit code 1 and one line that says so"
+kill "$xvfb_pid"
+wait "$xvfb_pid" || true
+
+# ---- on a display that resets as its last client leaves, the box of a debug start, its only client,
+# closed from outside: the box's process asks the display again until the reset is over, the box counts
+# as answered, and the window opens
+start_display "$work" "$work/xvfb.log" resets || fail "Xvfb did not start"
+start_program debug
+poll 30 find_box || fail "no message box \"Message\" appeared on a display that resets"
+xdotool windowkill "$box"
+wait_for_window
+! grep "^vx-lattice: " "$game_dir/stderr" || fail "the box closed from outside on a display that resets: standard error says so"
+kill -TERM "$game_pid"
+expect_status "SIGTERM after the box was closed from outside on a display that resets" 0
+echo "the box of a debug start closed from outside on a display that resets: the window opened"
 kill "$xvfb_pid"
 wait "$xvfb_pid" || true
 

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <csetjmp>
@@ -10,13 +11,16 @@
 #include "kit/desktop/Alarm.h"
 #include "kit/desktop/BoxProcess.h"
 #include "kit/desktop/Diagnostics.h"
+#include "kit/desktop/DisplayServer.h"
 
 namespace kit::desktop {
 
 namespace {
 
-// How long a new connection may take: a server that answers takes far less.
+// How long the question for a new connection may take: a server that answers takes far less.
 constexpr unsigned DISPLAY_ANSWER_SECONDS = 2;
+// Between the questions of a display that refused: a server's reset takes some milliseconds.
+constexpr long ASK_AGAIN_NANOSECONDS = 50000000;
 
 std::jmp_buf g_boxReturn;
 bool g_insideBox = false;
@@ -25,12 +29,22 @@ bool g_connectionBroke = false;   // the program's own, while a box was up; why 
 const char* g_display = "unset";  // DISPLAY, for the line that the alarm's handler may write
 
 // A server that dropped only one connection (closed from outside, as xkill does) still takes a new one; a
-// server that ended refuses it. One that hangs never answers: DISPLAY_ANSWER_SECONDS later onNoAnswer
-// runs instead.
+// server that ended refuses it. A server that resets as its last client leaves (an X server's default)
+// drops the connections that come meanwhile: while it still listens, it is asked again until
+// DISPLAY_ANSWER_SECONDS have nearly passed. The alarm is for a server that hangs and never answers: at
+// DISPLAY_ANSWER_SECONDS onNoAnswer runs instead.
 bool displayAnswers(void (*onNoAnswer)(int)) {
     unblockAlarm();
     setAlarmEnd(AlarmEnd::displayQuestion, DISPLAY_ANSWER_SECONDS, onNoAnswer);
+    const std::int64_t lastQuestion =
+        monotonicNow() + DISPLAY_ANSWER_SECONDS * NANOSECONDS_PER_SECOND - 2 * ASK_AGAIN_NANOSECONDS;
     Display* fresh = XOpenDisplay(nullptr);
+    while (fresh == nullptr && displayServerListens(std::getenv("DISPLAY")) &&
+           monotonicNow() < lastQuestion) {
+        const timespec pause{0, ASK_AGAIN_NANOSECONDS};
+        ::nanosleep(&pause, nullptr);
+        fresh = XOpenDisplay(nullptr);
+    }
     clearAlarmEnd(AlarmEnd::displayQuestion);
     if (fresh == nullptr) {
         return false;
