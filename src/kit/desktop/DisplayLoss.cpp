@@ -1,7 +1,6 @@
 #include "kit/desktop/DisplayLoss.h"
 
 #include <X11/Xlib.h>
-#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -112,9 +111,9 @@ int onBrokenConnection(Display*) {
 }  // namespace
 
 void watchForDisplayLoss() {
-    // A write on a connection that the server closed raises SIGPIPE, whose default action would end the
-    // program (141) before Xlib reads that the connection broke and calls the handler.
-    ::signal(SIGPIPE, SIG_IGN);
+    // A write on a connection that the server closed would end the program by SIGPIPE before Xlib reads
+    // that the connection broke and calls the handler.
+    ignoreBrokenPipes();
     XSetIOErrorHandler(onBrokenConnection);
 }
 
