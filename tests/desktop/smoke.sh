@@ -6,10 +6,12 @@
 # the demo stage with quick arrow presses in the menu, makes sure a second copy is refused, closes it with
 # Alt+F4 and checks the exit code; then starts it with "debug", answers its message box and quits it from
 # the menu; starts it with "debug" again and sends SIGTERM with that box up (no window may be created, exit
-# code 0), and closes its window's connection from outside (exit code 1, with its own line). Last it ends
-# the X server under the program while it is idle, in the demo stage and with the error box of a missing
-# map file up, and sends SIGTERM, SIGHUP, and two signals
-# in turn with that box up: each time the program must be gone within two seconds. Then it closes
+# code 0), starts it as a parent that blocked every signal and closed its standard streams (SIGTERM must
+# close it with 0, standard error be /dev/null), and closes its window's connection from outside (exit
+# code 1, with its own line). On a display that resets as its last client leaves it closes a debug start's
+# box from outside (the window must open). Last it ends the X server under the program while it is idle,
+# in the demo stage and with the error box of a missing map file up, and sends SIGTERM, SIGHUP, and two
+# signals in turn with that box up: each time the program must be gone within two seconds. Then it closes
 # that box from outside (the program goes on), kills the program with the box up (the box's process must
 # go too) and stops the X server in the demo stage and with the box up (SIGTERM must still end the
 # program, also one started with SIGALRM blocked and a standard error whose reader has gone, and a second
@@ -268,6 +270,24 @@ xev_pid=""
 ! grep -q CreateNotify "$work/xev.txt" || fail "SIGTERM with the box of a debug start up: a window was created: $(grep -A1 CreateNotify "$work/xev.txt")"
 echo "SIGTERM with the box of a debug start up ended the program with exit code 0, no window created"
 
+# ---- a parent that blocked every signal and closed the standard streams (a launcher that forgot its
+# mask, `<&- >&- 2>&-`): the quit signals are unblocked where they are listened for, and the closed streams
+# are /dev/null, not a connection to the display
+(cd "$game_dir" && exec "${quit_defaults[@]}" --block-signal "$program" <&- >&- 2>&-) &
+game_pid=$!
+wait_for_window
+read -r _ blocked < <(grep '^SigBlk:' "/proc/$game_pid/status")
+for signal in HUP INT TERM ALRM; do
+  ((((16#$blocked >> ($(kill -l "$signal") - 1)) & 1) == 0)) || fail "started with every signal blocked: SIG$signal is still blocked (SigBlk $blocked)"
+done
+for descriptor in 0 1 2; do
+  stream=$(readlink "/proc/$game_pid/fd/$descriptor")
+  [ "$stream" = /dev/null ] || fail "started with its standard streams closed: descriptor $descriptor is $stream"
+done
+kill -TERM "$game_pid"
+expect_status "SIGTERM to a program started with every signal blocked" 0
+echo "started with every signal blocked and its standard streams closed: they were /dev/null, and SIGTERM closed it with exit code 0"
+
 # ---- its window's connection closed from outside (xkill, xdotool windowkill) is not the display's loss
 start_program
 wait_for_window
@@ -279,6 +299,21 @@ if [ "$(grep -c "^vx-lattice: " "$game_dir/stderr")" -ne 1 ] || ! grep -qxF "$cl
   fail "its window killed from outside: expected the one line \"$closed_line\", got $(cat "$game_dir/stderr")"
 fi
 echo "its window killed from outside ended the program with exit code 1 and one line that says so"
+kill "$xvfb_pid"
+wait "$xvfb_pid" || true
+
+# ---- on a display that resets as its last client leaves, the box of a debug start, its only client,
+# closed from outside: the box's process asks the display again until the reset is over, the box counts
+# as answered, and the window opens
+start_display "$work" "$work/xvfb.log" resets || fail "Xvfb did not start"
+start_program debug
+poll 30 find_box || fail "no message box \"Message\" appeared on a display that resets"
+xdotool windowkill "$box"
+wait_for_window
+! grep "^vx-lattice: " "$game_dir/stderr" || fail "the box closed from outside on a display that resets: standard error says so"
+kill -TERM "$game_pid"
+expect_status "SIGTERM after the box was closed from outside on a display that resets" 0
+echo "the box of a debug start closed from outside on a display that resets: the window opened"
 kill "$xvfb_pid"
 wait "$xvfb_pid" || true
 

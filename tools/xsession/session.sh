@@ -12,16 +12,17 @@ poll() {
   done
 }
 
-# start_display WORK [LOG]: starts Xvfb on a display number it picks itself, waits until it is ready, and
-# exports DISPLAY and XDG_RUNTIME_DIR (a folder of WORK, so the single-instance lock is this run's only).
-# Sets xvfb_pid. False when Xvfb was not ready within 20 s. May be called again once that Xvfb has ended.
-# The server never resets: by default it resets as its last client leaves and drops a connection that
-# comes meanwhile, so a program started as the one before ended (or as xdotool let go) lost its first
-# connection now and then, and with it the message box of a debug start.
+# start_display WORK [LOG [resets]]: starts Xvfb on a display number it picks itself, waits until it is
+# ready, and exports DISPLAY and XDG_RUNTIME_DIR (a folder of WORK, so the single-instance lock is this
+# run's only). Sets xvfb_pid. False when Xvfb was not ready within 20 s. May be called again once that
+# Xvfb has ended. The server never resets unless asked to: by default it resets as its last client leaves
+# and drops a connection that comes meanwhile, so a program started as the one before ended (or as xdotool
+# let go) lost its first connection now and then, and with it the message box of a debug start.
 start_display() {
-  local work=$1 log=${2:-/dev/null}
+  local work=$1 log=${2:-/dev/null} reset=(-noreset)
+  [ "${3:-}" = resets ] && reset=()
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "${reset[@]}" 3>"$work/display" 2>"$log" &
   # shellcheck disable=SC2034 # the caller ends it
   xvfb_pid=$!
   poll 20 test -s "$work/display" || return 1

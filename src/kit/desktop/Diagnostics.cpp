@@ -16,15 +16,10 @@ namespace {
 
 constexpr const char* PROGRAM_NAME = "vx-lattice";
 
-// SIGPIPE ignored for the write, so that a reader that has gone makes it fail instead of ending the
-// program by the signal's default action. Only calls that are safe in a signal handler.
+// Only calls that are safe in a signal handler.
 void writeToStandardError(const char* text, std::size_t length) {
     const int savedErrno = errno;
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction before {};
-    ::sigaction(SIGPIPE, &ignore, &before);
+    ignoreBrokenPipes();
     while (length > 0) {
         const ssize_t written = ::write(STDERR_FILENO, text, length);
         if (written < 0 && errno == EINTR) {
@@ -36,7 +31,6 @@ void writeToStandardError(const char* text, std::size_t length) {
         text += written;
         length -= static_cast<std::size_t>(written);
     }
-    ::sigaction(SIGPIPE, &before, nullptr);
     errno = savedErrno;
 }
 
@@ -71,6 +65,13 @@ void reportParts(std::initializer_list<const char*> parts) {
 void reportMessageBox(const char* caption, const char* text) {
     const std::string line = std::string(caption) + ": " + text + "\n";
     writeToStandardError(line.data(), line.size());
+}
+
+void ignoreBrokenPipes() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 }  // namespace kit::desktop

@@ -1,7 +1,7 @@
 #include "kit/desktop/DisplayLoss.h"
 
 #include <X11/Xlib.h>
-#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <csetjmp>
@@ -10,13 +10,16 @@
 #include "kit/desktop/Alarm.h"
 #include "kit/desktop/BoxProcess.h"
 #include "kit/desktop/Diagnostics.h"
+#include "kit/desktop/DisplayServer.h"
 
 namespace kit::desktop {
 
 namespace {
 
-// How long a new connection may take: a server that answers takes far less.
+// How long the question for a new connection may take: a server that answers takes far less.
 constexpr unsigned DISPLAY_ANSWER_SECONDS = 2;
+// Between the questions of a display that refused: a server's reset takes some milliseconds.
+constexpr long ASK_AGAIN_NANOSECONDS = 50000000;
 
 std::jmp_buf g_boxReturn;
 bool g_insideBox = false;
@@ -25,13 +28,23 @@ bool g_connectionBroke = false;   // the program's own, while a box was up; why 
 const char* g_display = "unset";  // DISPLAY, for the line that the alarm's handler may write
 
 // A server that dropped only one connection (closed from outside, as xkill does) still takes a new one; a
-// server that ended refuses it. One that hangs never answers: DISPLAY_ANSWER_SECONDS later onNoAnswer
-// runs instead (SIG_DFL: the alarm ends the process).
+// server that ended refuses it. A server that resets as its last client leaves (an X server's default)
+// drops the connections that come meanwhile: while it still listens, it is asked again until
+// DISPLAY_ANSWER_SECONDS have nearly passed. The alarm is for a server that hangs and never answers: at
+// DISPLAY_ANSWER_SECONDS onNoAnswer runs instead.
 bool displayAnswers(void (*onNoAnswer)(int)) {
     unblockAlarm();
-    armAlarm(DISPLAY_ANSWER_SECONDS, onNoAnswer);
+    setAlarmEnd(AlarmEnd::displayQuestion, DISPLAY_ANSWER_SECONDS, onNoAnswer);
+    const std::int64_t lastQuestion =
+        monotonicNow() + DISPLAY_ANSWER_SECONDS * NANOSECONDS_PER_SECOND - 2 * ASK_AGAIN_NANOSECONDS;
     Display* fresh = XOpenDisplay(nullptr);
-    ::alarm(0);
+    while (fresh == nullptr && displayServerListens(std::getenv("DISPLAY")) &&
+           monotonicNow() < lastQuestion) {
+        const timespec pause{0, ASK_AGAIN_NANOSECONDS};
+        ::nanosleep(&pause, nullptr);
+        fresh = XOpenDisplay(nullptr);
+    }
+    clearAlarmEnd(AlarmEnd::displayQuestion);
     if (fresh == nullptr) {
         return false;
     }
@@ -39,9 +52,14 @@ bool displayAnswers(void (*onNoAnswer)(int)) {
     return true;
 }
 
-// The box's process says how it ended through the page it shares with the program, never in a line.
+// The box's process says how it ended through the page it shares with the program, never in a line: a
+// question that never returns leaves the display lost there.
+void onNoAnswerInBox(int) {
+    ::_exit(1);
+}
+
 bool boxDisplayAnswers() {
-    return displayAnswers(SIG_DFL);
+    return displayAnswers(onNoAnswerInBox);
 }
 
 void reportLoss(const char* what) {
@@ -93,9 +111,9 @@ int onBrokenConnection(Display*) {
 }  // namespace
 
 void watchForDisplayLoss() {
-    // A write on a connection that the server closed raises SIGPIPE, whose default action would end the
-    // program (141) before Xlib reads that the connection broke and calls the handler.
-    ::signal(SIGPIPE, SIG_IGN);
+    // A write on a connection that the server closed would end the program by SIGPIPE before Xlib reads
+    // that the connection broke and calls the handler.
+    ignoreBrokenPipes();
     XSetIOErrorHandler(onBrokenConnection);
 }
 

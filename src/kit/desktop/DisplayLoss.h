@@ -8,7 +8,7 @@
 // still has its log line to write; the program then ends at the backend's next call.
 namespace kit::desktop {
 
-void watchForDisplayLoss();  // also ignores SIGPIPE, so that every broken connection reaches the handler
+void watchForDisplayLoss();  // SIGPIPE ignored too, so that every broken connection reaches the handler
 
 // Runs call(data), which shows a message box; a loss of the program's own connection meanwhile ends
 // the call rather than the program. False when the display was lost.

@@ -1,7 +1,7 @@
 #include "kit/desktop/QuitSignals.h"
 
+#include <pthread.h>
 #include <signal.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,7 +17,6 @@ namespace kit::desktop {
 namespace {
 
 constexpr int QUIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::int64_t NANOSECONDS_PER_SECOND = 1000000000;
 
 std::atomic<int> g_listeners{0};
 std::atomic<bool> g_pending{false};
@@ -35,12 +34,6 @@ const char* signalName(int number) {
         default:
             return "SIGHUP";
     }
-}
-
-std::int64_t monotonicNow() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * NANOSECONDS_PER_SECOND + now.tv_nsec;
 }
 
 // Only what is safe in a signal handler: no stdio, no exit handlers, nothing of the display.
@@ -74,7 +67,7 @@ void onQuitSignal(int number) {
         g_closeAskedAt.store(monotonicNow());
         g_closeAskedBy.store(number);
         g_pending.store(true);
-        armAlarm(CLOSE_DEADLINE_SECONDS, onCloseDeadline);
+        setAlarmEnd(AlarmEnd::closeDeadline, CLOSE_DEADLINE_SECONDS, onCloseDeadline);
         dismissBoxProcess();
     }
     errno = savedErrno;
@@ -88,10 +81,7 @@ void takeSignalsOnce() {
     struct sigaction quit {};
     quit.sa_handler = onQuitSignal;
     quit.sa_flags = SA_RESTART;
-    sigemptyset(&quit.sa_mask);
-    for (int number : QUIT_SIGNALS) {
-        sigaddset(&quit.sa_mask, number);  // one at a time: the second sees what the first set
-    }
+    quit.sa_mask = quitSignalSet();  // one at a time: the second sees what the first set
     for (int number : QUIT_SIGNALS) {
         struct sigaction current {};
         if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
@@ -102,10 +92,13 @@ void takeSignalsOnce() {
 
 }  // namespace
 
+// Counted before the unblocking, so that a signal that the parent's mask held is a close.
 void startListeningForQuit() {
     takeSignalsOnce();
-    unblockAlarm();  // a parent may pass SIGALRM on blocked, which would hold the deadline off for ever
     g_listeners.fetch_add(1);
+    unblockAlarm();
+    const sigset_t quit = quitSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &quit, nullptr);
 }
 
 void stopListeningForQuit() {
@@ -118,6 +111,15 @@ bool quitSignalPending() {
 
 bool takeQuitSignal() {
     return g_pending.exchange(false);
+}
+
+sigset_t quitSignalSet() {
+    sigset_t quit;
+    sigemptyset(&quit);
+    for (int number : QUIT_SIGNALS) {
+        sigaddset(&quit, number);
+    }
+    return quit;
 }
 
 }  // namespace kit::desktop

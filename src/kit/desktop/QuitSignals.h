@@ -3,7 +3,9 @@
 // message box blocks the program inside SDL, where they could not end it. While a window or a box
 // listens, a signal takes a box that shows away and waits for the next message processing; with nobody
 // listening, the first signal has its default action. A signal that the program was started with
-// ignored stays ignored.
+// ignored stays ignored (nohup). The quit signals and SIGALRM are unblocked on the thread that listens,
+// since a parent may pass its mask on with them blocked; one that the mask held until then comes as a
+// close.
 //
 // A program that hangs (a display that stopped answering holds it inside Xlib) never gets to that
 // processing, so a close asked for by a signal has a deadline: the program still running
@@ -16,6 +18,8 @@
 // then its group. So a second signal is a person's repeat only when it comes QUIT_REPEAT_SECONDS or more
 // after the first, and SIGHUP, whose sender is a terminal or a session going away, never is; any other
 // is the same request, whose close and deadline stand.
+#include <signal.h>
+
 namespace kit::desktop {
 
 constexpr unsigned CLOSE_DEADLINE_SECONDS = 3;
@@ -26,5 +30,7 @@ void startListeningForQuit();  // the first call takes the signals
 void stopListeningForQuit();
 bool quitSignalPending();
 bool takeQuitSignal();  // true once for the signal that came since the last take
+
+sigset_t quitSignalSet();  // SIGINT, SIGTERM and SIGHUP, for the handlers that none of them may interrupt
 
 }  // namespace kit::desktop

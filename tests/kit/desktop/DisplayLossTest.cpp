@@ -1,8 +1,9 @@
 #include "kit/desktop/DisplayLoss.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,14 +11,16 @@
 #include <X11/Xlib.h>
 
 #include <cerrno>
-#include <cstddef>
+#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <thread>
 
 #include "ChildStatus.h"
+#include "FakeDisplay.h"
 #include "kit/backend/Backend.h"
 #include "kit/desktop/BoxProcess.h"
+#include "kit/desktop/QuitSignals.h"
 
 namespace kit::desktop {
 namespace {
@@ -42,40 +45,10 @@ protected:
     void SetUp() override { ::setenv("DISPLAY", NO_DISPLAY, 1); }
 };
 
-// A display that takes a connection and never answers it, as a server that hangs: a socket that listens
-// at the abstract address Xlib tries first for ":number", and accepts nothing.
-class HangingDisplay {
-public:
-    HangingDisplay() {
-        _socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        for (int number = 4700 + ::getpid() % 100; number < 4900 && _socket >= 0; ++number) {
-            const std::string address = std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(number);
-            sockaddr_un socketAddress{};
-            socketAddress.sun_family = AF_UNIX;
-            std::memcpy(socketAddress.sun_path, address.data(), address.size());
-            const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + address.size());
-            if (::bind(_socket, reinterpret_cast<sockaddr*>(&socketAddress), length) == 0 &&
-                ::listen(_socket, 4) == 0) {
-                _name = ":" + std::to_string(number);
-                return;
-            }
-        }
-    }
-    ~HangingDisplay() { ::close(_socket); }
-    HangingDisplay(const HangingDisplay&) = delete;
-    HangingDisplay& operator=(const HangingDisplay&) = delete;
-
-    const std::string& name() const { return _name; }  // empty when no address was free
-
-private:
-    int _socket = -1;
-    std::string _name;
-};
-
 // Outside a box the program asks for a new connection before it ends: refused or never answered, the
 // display was lost; whether standard error has a reader or not, the exit code is 1.
 TEST_F(DisplayLossTest, ALossOutsideABoxEndsTheProgramWithOneLineAndExitCode1) {
-    const HangingDisplay hanging;
+    const fixture::FakeDisplay hanging;
     ASSERT_FALSE(hanging.name().empty());
     struct Case {
         std::string display;
@@ -99,6 +72,70 @@ TEST_F(DisplayLossTest, ALossOutsideABoxEndsTheProgramWithOneLineAndExitCode1) {
             },
             ::testing::ExitedWithCode(1), c.line)
             << c.display << (c.standardErrorWithoutReader ? ", standard error without a reader" : "");
+    }
+}
+
+// A server that resets as its last client leaves drops the connections that come meanwhile: the program
+// asks again, for up to the question's time.
+TEST_F(DisplayLossTest, ADisplayThatDropsTheNewConnectionIsAskedAgain) {
+    fixture::FakeDisplay resetting;
+    ASSERT_FALSE(resetting.name().empty());
+    const pid_t program = ::fork();
+    if (program == 0) {
+        ::setenv("DISPLAY", resetting.name().c_str(), 1);
+        ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
+        breakConnection(nullptr);
+    }
+    EXPECT_GE(resetting.dropConnectionsUntilTheEndOf(program), 2);
+    const int status = fixture::statusOf(program);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(1, WEXITSTATUS(status));
+}
+
+// A quit signal's deadline and the question whether the display answers share the process's one alarm:
+// the earlier of the two ends comes, and a question that ends leaves the deadline running.
+TEST_F(DisplayLossTest, AQuestionDuringACloseKeepsTheEarlierEndOfTheTwo) {
+    const fixture::FakeDisplay hanging;
+    ASSERT_FALSE(hanging.name().empty());
+    const std::string deadlineLine = "vx-lattice: still running 3 s after SIGTERM: ended without closing\n";
+    struct Case {
+        const char* name;
+        std::string display;
+        int signalMilliseconds;  // from the question's start, at which SIGTERM comes
+        bool exitHangs;
+        int exitCode;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"the display hangs, the signal 1.5 s before the question", hanging.name(), -1500, false,
+         QUIT_EXIT_BASE + SIGTERM, "^" + deadlineLine + "$"},
+        {"the display hangs, the signal 0.5 s into the question", hanging.name(), 500, false, 1,
+         "^vx-lattice: the display was lost \\(DISPLAY=" + hanging.name() + "\\)\n$"},
+        {"the display refuses, the signal at the question, the exit hangs", NO_DISPLAY, 0, true,
+         QUIT_EXIT_BASE + SIGTERM,
+         "^vx-lattice: the display was lost \\(DISPLAY=/nonexistent/vx-lattice-test:0\\)\n" + deadlineLine +
+             "$"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                ::setenv("DISPLAY", c.display.c_str(), 1);
+                startListeningForQuit();
+                if (c.signalMilliseconds <= 0) {
+                    ::raise(SIGTERM);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(-c.signalMilliseconds));
+                } else if (::fork() == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(c.signalMilliseconds));
+                    ::kill(::getppid(), SIGTERM);
+                    ::_exit(0);
+                }
+                if (c.exitHangs) {
+                    std::atexit(fixture::hangAsOnAStoppedDisplay);
+                }
+                breakConnection(nullptr);
+            },
+            ::testing::ExitedWithCode(c.exitCode), c.lines)
+            << c.name;
     }
 }
 

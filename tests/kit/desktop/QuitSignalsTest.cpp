@@ -1,13 +1,16 @@
 #include "kit/desktop/QuitSignals.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "ChildStatus.h"
@@ -16,6 +19,7 @@
 namespace kit::desktop {
 namespace {
 
+using fixture::hangAsOnAStoppedDisplay;
 using fixture::statusOf;
 
 // A stand-in for the process that SDL forks to show a box: it tells that it runs, then waits to be ended.
@@ -28,21 +32,6 @@ pid_t forkBox(int ready[2]) {
         ::_exit(0);
     }
     return box;
-}
-
-// Holds the process as a display that stopped answering holds it inside Xlib: in a wait that nothing
-// answers and that goes on after every signal. Gives up after ten seconds, long after any deadline.
-void hangAsOnAStoppedDisplay() {
-    int never[2];
-    if (::pipe(never) != 0) {
-        return;
-    }
-    pollfd waiting{never[0], POLLIN, 0};
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
-        ::poll(&waiting, 1,
-               static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
-    }
 }
 
 void sleepPastTheRepeatTime() {
@@ -103,17 +92,49 @@ TEST_P(QuitSignalsTest, ASignalEndsTheBoxThatShowsAsIfAnswered) {
         << "3: the box's process was not killed, 4: not as if answered, 5: no close followed";
 }
 
+// A parent may pass its signal mask on with every signal blocked (a launcher that forgot its own).
+void blockEverySignal() {
+    sigset_t every;
+    sigfillset(&every);
+    ::pthread_sigmask(SIG_BLOCK, &every, nullptr);
+}
+
+TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithBlockedComesWhereItIsListenedFor) {
+    for (const bool beforeListening : {true, false}) {
+        EXPECT_EXIT(
+            {
+                blockEverySignal();
+                if (beforeListening) {
+                    ::raise(GetParam());  // held by the mask until the listening unblocks it
+                }
+                startListeningForQuit();
+                if (!beforeListening) {
+                    ::raise(GetParam());
+                }
+                ::_exit(takeQuitSignal() ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "^$")
+            << (beforeListening ? "sent before" : "sent after") << " the listening began (2: no close)";
+    }
+}
+
 TEST_P(QuitSignalsTest, ASignalThatTheProgramWasStartedWithIgnoredStaysIgnored) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a process whose signals are not taken yet
-    EXPECT_EXIT(
-        {
-            ::signal(GetParam(), SIG_IGN);
-            startListeningForQuit();
-            ::raise(GetParam());
-            ::raise(GetParam());
-            ::_exit(quitSignalPending() ? 2 : 0);
-        },
-        ::testing::ExitedWithCode(0), "^$");
+    for (const bool blocked : {false, true}) {
+        EXPECT_EXIT(
+            {
+                ::signal(GetParam(), SIG_IGN);
+                if (blocked) {
+                    blockEverySignal();
+                }
+                startListeningForQuit();
+                ::raise(GetParam());
+                ::raise(GetParam());
+                ::_exit(quitSignalPending() ? 2 : 0);
+            },
+            ::testing::ExitedWithCode(0), "^$")
+            << (blocked ? "ignored and blocked" : "ignored");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SigintSigtermAndSighup, QuitSignalsTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
@@ -237,6 +258,50 @@ TEST(QuitSignalsDeadlineTest, TheEndWithoutClosingHoldsWhateverTheProgramInherit
             c.standardErrorWithoutReader ? "^$" : "ended without closing")
             << c.name << " (2: the deadline never came)";
     }
+}
+
+// The deadline's line is written whole, and alone: a person's signal that comes while it is written waits
+// for the end. Standard error is a full pipe, which holds the deadline's write until the test reads it.
+TEST(QuitSignalsDeadlineTest, ASignalWhileTheDeadlinesLineIsWrittenWaitsForTheEnd) {
+    int output[2];
+    ASSERT_EQ(0, ::pipe(output));
+    const pid_t program = ::fork();
+    if (program == 0) {
+        ::dup2(output[1], STDERR_FILENO);
+        ::fcntl(STDERR_FILENO, F_SETFL, O_NONBLOCK);
+        const char filler[512] = {};
+        while (::write(STDERR_FILENO, filler, sizeof filler) > 0) {
+        }
+        ::fcntl(STDERR_FILENO, F_SETFL, 0);
+        startListeningForQuit();
+        ::raise(SIGTERM);
+        hangAsOnAStoppedDisplay();
+        ::_exit(2);
+    }
+    ::close(output[1]);
+    const auto writing = [program] {
+        std::ifstream call("/proc/" + std::to_string(program) + "/syscall");
+        std::string number;
+        std::string descriptor;
+        return call >> number >> descriptor && number == std::to_string(SYS_write) && descriptor == "0x2";
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!writing() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(writing()) << "the deadline's line was never written";
+    ::kill(program, SIGINT);  // 3 s after the first: a person's second signal
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(output[0]);
+    const int status = statusOf(program);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(QUIT_EXIT_BASE + SIGTERM, WEXITSTATUS(status));
+    EXPECT_EQ("vx-lattice: still running 3 s after SIGTERM: ended without closing\n",
+              text.substr(text.find_first_not_of('\0')));
 }
 
 TEST(QuitSignalsBoxTest, ABoxDueAfterAQuitSignalEndsAsItsProcessStarts) {
