@@ -3,8 +3,8 @@
 // what is highlighted, as keys and the pointer steer it; MenuLayout places the bar's rows and the popups in
 // the window; MenuPainter draws them with Dear ImGui onto the window's renderer. Ticks are read from the
 // platform item states, so what the game writes is what the bar shows. Choices are kept until the backend
-// delivers them with the next window messages. Where the pointer is stays known, so that once the menu
-// closes the bar shows the title under it at once, as before the menu opened.
+// takes them, as window messages of the message processing that made them. Where the pointer is stays known,
+// so that once the menu closes the bar shows the title under it at once, as before the menu opened.
 #include <SDL.h>
 
 #include <memory>
